@@ -1,0 +1,24 @@
+# One folder is one target, made of every source in and below it.
+
+function(pictureboard_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# pictureboard_library(<folder> <libraries it uses>...)
+function(pictureboard_library folder)
+    pictureboard_sources(sources ${folder})
+    add_library(${folder} STATIC ${sources})
+    set_target_properties(${folder} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${folder} PUBLIC common ${ARGN})
+    target_precompile_headers(${folder} REUSE_FROM common)
+endfunction()
+
+# pictureboard_tests(<folder> <libraries it tests>...): the program <folder>-tests, labelled <folder>.
+function(pictureboard_tests folder)
+    pictureboard_sources(sources ${folder})
+    add_executable(${folder}-tests ${sources})
+    target_link_libraries(${folder}-tests PRIVATE test-main ${ARGN})
+    target_precompile_headers(${folder}-tests REUSE_FROM test-main)
+    gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
+endfunction()
