@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <variant>
+
+namespace pictureboard {
+
+/// Why something did not work, in words for a developer or a start-up message.
+struct Failure {
+    QString message;
+};
+
+/// A value or the failure that stands in its place. `Result<>` only says whether something worked.
+template <typename T = std::monostate>
+class [[nodiscard]] Result {
+public:
+    Result(T value = {})
+        : m_outcome(std::move(value))
+    {
+    }
+    Result(Failure failure)
+        : m_outcome(std::move(failure))
+    {
+    }
+
+    explicit operator bool() const { return m_outcome.index() == 0; }
+
+    T& operator*() { return std::get<T>(m_outcome); }
+    const T& operator*() const { return std::get<T>(m_outcome); }
+    T* operator->() { return &**this; }
+    const T* operator->() const { return &**this; }
+
+    const Failure& failure() const { return std::get<Failure>(m_outcome); }
+
+private:
+    std::variant<T, Failure> m_outcome;
+};
+
+/// Receives the outcome of asynchronous work, on the application's thread.
+template <typename T = std::monostate>
+using Callback = std::function<void(Result<T>)>;
+
+}  // namespace pictureboard
