@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/audio/SoundChannel.h"
+
+#include <QObject>
+
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace pictureboard {
+
+/// Adds up everything that plays. It knows no sound device: a Speaker, or a test, draws the frames from it.
+/// Every member may be called from any thread.
+class Mixer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::size_t kMaxChannels = 32;
+
+    /// Starts a feed. Null when every channel is taken.
+    std::shared_ptr<SoundChannel> play(std::shared_ptr<SampleFeed> feed, SoundTransform transform = {});
+
+    void stopAll();
+    std::size_t playingCount() const;
+
+    /// Writes the next frames of the mix, without allocating.
+    void mix(std::span<AudioFrame> frames);
+
+signals:
+    void channelStarted();
+
+private:
+    void dropEndedChannels();
+
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<SoundChannel>> m_channels;
+    std::array<AudioFrame, 512> m_scratch;
+};
+
+}  // namespace pictureboard

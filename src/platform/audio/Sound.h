@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/audio/SampleFeed.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <vector>
+
+namespace pictureboard {
+
+/// An MP3 sound, kept compressed and cheap to copy. Bytes that are not MP3 make a sound of no length.
+class Sound {
+public:
+    explicit Sound(QByteArray mp3 = {});
+
+    /// A feed that decodes as it plays, `repetitions` times without a gap.
+    std::shared_ptr<SampleFeed> feed(int repetitions = 1) const;
+
+    /// The whole sound at once: for short ones only.
+    std::vector<AudioFrame> decode() const;
+
+private:
+    QByteArray m_mp3;
+};
+
+}  // namespace pictureboard

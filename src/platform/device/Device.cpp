@@ -1,0 +1,27 @@
+#include "platform/device/Device.h"
+
+namespace pictureboard {
+namespace {
+
+Device* installed = nullptr;
+
+}  // namespace
+
+Device::Device()
+    : m_previous(std::exchange(installed, this))
+{
+}
+
+Device::~Device()
+{
+    installed = m_previous;
+}
+
+Device& device()
+{
+    if (!installed)
+        qFatal("No Device has been made");
+    return *installed;
+}
+
+}  // namespace pictureboard
