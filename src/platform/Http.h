@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Disposable.h"
+#include "platform/Result.h"
+
+#include <QUrl>
+
+#include <chrono>
+#include <optional>
+
+namespace pictureboard {
+
+/// A GET, or a POST when it has a body. Only http and https are spoken, also after a redirect.
+struct HttpRequest {
+    QUrl url;
+    std::optional<QByteArray> body;
+    QByteArray contentType;
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);  ///< For the whole exchange.
+    qint64 largestReply = 32 << 20;                                ///< In bytes, after decompression.
+};
+
+using FormFields = QList<std::pair<QString, QString>>;
+
+/// The fields as "a=1&b=2", for a query or a form's body.
+QByteArray encodeForm(const FormFields& fields);
+/// A POST of the fields as application/x-www-form-urlencoded.
+HttpRequest formPost(const QUrl& url, const FormFields& fields);
+
+/// A handle on a request under way. Letting go of it does not end the request.
+class HttpCall {
+public:
+    explicit HttpCall(Disposable* exchange = nullptr);
+
+    /// Ends the request, if it is still under way, without calling its callback.
+    void cancel();
+
+private:
+    Guard<Disposable> m_exchange;
+};
+
+/// Delivers the body of a 2xx reply; anything else is a failure, whose message never holds the query.
+/// The callback is never called before this returns. The request ends with its context.
+HttpCall sendRequest(const HttpRequest& request, QObject* context, Callback<QByteArray> done);
+
+}  // namespace pictureboard

@@ -1,0 +1,111 @@
+#include "platform/SqlSession.h"
+
+#include "platform/Guid.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace pictureboard {
+
+namespace {
+
+constexpr int kLockWaitInMilliseconds = 2000;
+
+bool run(QSqlQuery& statement, const QVariantList& values)
+{
+    int position = 0;
+    for (const QVariant& value : values) {
+        // An empty text is stored as one, whether or not its QString happens to be null.
+        const bool isEmptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+        statement.bindValue(position++, isEmptyText ? QVariant(QString("")) : value);
+    }
+    return statement.exec();
+}
+
+}  // namespace
+
+QString quoteIdentifier(const QString& name)
+{
+    // Unlike a name in double quotes, one in grave accents is never taken for a text.
+    return '`' + QString(name).replace('`', "``").replace(QChar::Null, QChar::ReplacementCharacter) + '`';
+}
+
+SqlSession::SqlSession(const QString& path)
+    : m_database(QSqlDatabase::addDatabase("QSQLITE", newGuid()))
+{
+    m_database.setDatabaseName(path);
+    m_database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitInMilliseconds));
+    // EXTRA also waits for the journal's removal, which is what commits. A damaged file refuses even this,
+    // and says so again at the first statement.
+    if (m_database.open())
+        std::ignore = execute("PRAGMA synchronous = EXTRA");
+}
+
+SqlSession::~SqlSession()
+{
+    const QString name = m_database.connectionName();
+    m_database = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+Result<SqlRows> SqlSession::query(const QString& sql, const QVariantList& values)
+{
+    if (!m_database.isOpen())
+        return failure(m_database.lastError());
+    QSqlQuery statement(m_database);
+    statement.setForwardOnly(true);
+    if (!statement.prepare(sql) || !run(statement, values))
+        return failure(statement.lastError());
+    SqlRows rows;
+    while (statement.next())
+        rows += statement.record();
+    if (statement.lastError().isValid())
+        return failure(statement.lastError());
+    return rows;
+}
+
+Result<> SqlSession::execute(const QString& sql, const QVariantList& values)
+{
+    if (const auto rows = query(sql, values); !rows)
+        return rows.failure();
+    return {};
+}
+
+Result<> SqlSession::insert(const QString& table, const QStringList& columns, const QList<QVariantList>& rows)
+{
+    if (!m_database.isOpen())
+        return failure(m_database.lastError());
+    QStringList names;
+    std::ranges::transform(columns, std::back_inserter(names), quoteIdentifier);
+    const QStringList marks(columns.size(), "?");
+    QSqlQuery statement(m_database);
+    if (!statement.prepare(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quoteIdentifier(table), names.join(", "), marks.join(", "))))
+        return failure(statement.lastError());
+    for (const QVariantList& row : rows) {
+        if (!run(statement, row))
+            return failure(statement.lastError());
+    }
+    return {};
+}
+
+Result<> SqlSession::transaction(const std::function<Result<>()>& work)
+{
+    Result<> result = execute("BEGIN IMMEDIATE");
+    if (!result)
+        return result;
+    result = work();
+    if (result)
+        result = execute("COMMIT");
+    if (!result)
+        std::ignore = execute("ROLLBACK");  // After some errors SQLite has already rolled back.
+    return result;
+}
+
+Failure SqlSession::failure(const QSqlError& error) const
+{
+    const QString reason = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    return {m_database.databaseName() + ": " + reason};
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace pictureboard {
+
+/// The rows that a statement gave. `row.value("name")` is null for a column that is not there.
+using SqlRows = QList<QSqlRecord>;
+
+/// A table or column name, quoted so that no character in it has a meaning to SQL.
+QString quoteIdentifier(const QString& name);
+
+/// An open SQLite file, used synchronously by the one thread that made the session.
+/// What a statement or a transaction has written is on the disk when it returns.
+class SqlSession {
+public:
+    /// A file that cannot be opened makes every statement fail. Failures name the file.
+    explicit SqlSession(const QString& path);
+    ~SqlSession();
+    Q_DISABLE_COPY_MOVE(SqlSession)
+
+    /// Runs one statement, with a value for each of its question marks.
+    Result<SqlRows> query(const QString& sql, const QVariantList& values = {});
+    Result<> execute(const QString& sql, const QVariantList& values = {});
+
+    /// Inserts rows, each with a value for every column, through one prepared statement.
+    Result<> insert(const QString& table, const QStringList& columns, const QList<QVariantList>& rows);
+
+    /// Keeps all that `work` writes or, if it or the commit fails, none of it.
+    Result<> transaction(const std::function<Result<>()>& work);
+
+private:
+    Failure failure(const QSqlError& error) const;
+
+    QSqlDatabase m_database;
+};
+
+}  // namespace pictureboard

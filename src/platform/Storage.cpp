@@ -1,0 +1,217 @@
+#include "platform/Storage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <mutex>
+
+namespace pictureboard {
+
+namespace {
+
+constexpr QLatin1StringView kStorageScheme("app-storage:");
+constexpr QLatin1StringView kApplicationScheme("app:");
+constexpr qint64 kLargestFile = 256 << 20;
+
+/// A folder that is looked for when first needed, unless it has been set.
+class Folder {
+public:
+    explicit Folder(QString (*findDefault)())
+        : m_findDefault(findDefault)
+    {
+    }
+
+    QString path()
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_path.isEmpty())
+            m_path = m_findDefault();
+        return m_path;
+    }
+
+    void setPath(const QString& path)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_path = QDir::cleanPath(path);
+    }
+
+private:
+    QString (*m_findDefault)();
+    std::mutex m_mutex;
+    QString m_path;
+};
+
+Folder application([] {
+    const QString beside = QCoreApplication::applicationDirPath() + "/share/pictureboard";
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/pictureboard";
+    return QDir::cleanPath(!QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside);
+});
+
+Folder storage([]() -> QString {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/pictureboard";
+});
+
+std::optional<QString> pathInside(const QString& folder, const QString& encoded)
+{
+    const QString relative = QUrl::fromPercentEncoding(encoded.toUtf8());
+    if (relative.contains(':') || relative.contains('\\') || encoded.contains(QChar::Null) ||
+        encoded.contains("%00") || relative.split('/').contains(".."))
+        return std::nullopt;
+    return QDir::cleanPath(folder + '/' + relative);
+}
+
+Result<QString> writablePath(const QString& address)
+{
+    const auto path = localPath(address);
+    if (!path || !isStorageAddress(address))
+        return Failure{address + ": not in the storage folder"};
+    return *path;
+}
+
+/// Puts a folder's list of names on the disk.
+void syncFolder(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+/// Makes a folder, and those above it, for the user alone.
+bool makeFolder(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    if (!makeFolder(folder.absolutePath()))
+        return false;
+    QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    syncFolder(folder.absolutePath());
+    return QFileInfo(path).isDir();  // Another thread may have made it.
+}
+
+}  // namespace
+
+QString applicationFolder()
+{
+    return application.path();
+}
+
+QString storageFolder()
+{
+    return storage.path();
+}
+
+void setApplicationFolder(const QString& path)
+{
+    application.setPath(path);
+}
+
+void setStorageFolder(const QString& path)
+{
+    storage.setPath(path);
+}
+
+QString storageAddress(const QString& relativePath)
+{
+    return kStorageScheme + (relativePath.startsWith('/') ? "" : "/") + relativePath;
+}
+
+bool isStorageAddress(const QString& address)
+{
+    return address.startsWith(kStorageScheme);
+}
+
+bool isWebAddress(const QString& address)
+{
+    return address.startsWith("http://", Qt::CaseInsensitive) ||
+           address.startsWith("https://", Qt::CaseInsensitive);
+}
+
+std::optional<QString> localPath(const QString& address)
+{
+    if (address.isEmpty())
+        return std::nullopt;
+    if (isStorageAddress(address))
+        return pathInside(storageFolder(), address.sliced(kStorageScheme.size()));
+    const bool hasScheme = address.startsWith(kApplicationScheme);
+    return pathInside(applicationFolder(), hasScheme ? address.sliced(kApplicationScheme.size()) : address);
+}
+
+bool fileExists(const QString& address)
+{
+    const auto path = localPath(address);
+    return path && QFileInfo(*path).isFile();
+}
+
+Result<QByteArray> readFile(const QString& address)
+{
+    const auto path = localPath(address);
+    if (!path)
+        return Failure{address + ": not in the application or storage folder"};
+    return readPath(*path);
+}
+
+Result<> writeFile(const QString& address, const QByteArray& bytes)
+{
+    const auto path = writablePath(address);
+    if (!path)
+        return path.failure();
+    return writePath(*path, bytes);
+}
+
+Result<> copyFile(const QString& fromAddress, const QString& toAddress)
+{
+    const auto bytes = readFile(fromAddress);
+    if (!bytes)
+        return bytes.failure();
+    return writeFile(toAddress, *bytes);
+}
+
+Result<> removeFile(const QString& address)
+{
+    const auto path = writablePath(address);
+    if (!path)
+        return path.failure();
+    QFile file(*path);
+    if (!file.remove() && file.exists())
+        return Failure{*path + ": " + file.errorString()};
+    return {};
+}
+
+Result<QByteArray> readPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())  // A pipe or a device might never end.
+        return Failure{path + ": no such file"};
+    if (info.size() > kLargestFile)
+        return Failure{path + ": the file is too large"};
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        return Failure{path + ": " + file.errorString()};
+    return bytes;
+}
+
+Result<> writePath(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!makeFolder(folder))
+        return Failure{folder + ": the folder cannot be made"};
+    // Unbuffered, because commit() overlooks an error in flushing the last of a buffer.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
+        return Failure{path + ": " + file.errorString()};
+    syncFolder(folder);
+    return {};
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// An address names a file in one of the program's two folders, or on the web:
+//   "app-storage:/boards/a.jpg"                  in the storage folder
+//   "assets/bg.png", "/en/a.jpg", "app:/a.png"   in the application folder
+//   "https://example.org/a.png"                  on the web
+// These functions may be called from any thread.
+
+namespace pictureboard {
+
+/// The read-only folder that ships with the program: share/pictureboard beside or above the executable.
+QString applicationFolder();
+/// The user's private folder, $XDG_DATA_HOME/pictureboard. The first write makes it.
+QString storageFolder();
+
+/// An empty path brings the default back.
+void setApplicationFolder(const QString& path);
+void setStorageFolder(const QString& path);
+
+/// The address of a path relative to the storage folder.
+QString storageAddress(const QString& relativePath);
+bool isStorageAddress(const QString& address);
+bool isWebAddress(const QString& address);
+
+/// Where the address lies in the file system. Nothing for an address that would leave its folder, and for
+/// any other scheme.
+std::optional<QString> localPath(const QString& address);
+
+bool fileExists(const QString& address);
+Result<QByteArray> readFile(const QString& address);
+
+/// Replaces a file of the storage folder, making its folders. After a crash or a power cut the file is the
+/// old one or the new one; after a success it is the new one.
+Result<> writeFile(const QString& address, const QByteArray& bytes);
+/// Copies into the storage folder, as safely as writeFile().
+Result<> copyFile(const QString& fromAddress, const QString& toAddress);
+/// Removes a file of the storage folder. One that is not there counts as removed.
+Result<> removeFile(const QString& address);
+
+/// readFile() and writeFile() for a path anywhere, such as one in the photo library.
+Result<QByteArray> readPath(const QString& path);
+Result<> writePath(const QString& path, const QByteArray& bytes);
+
+}  // namespace pictureboard
