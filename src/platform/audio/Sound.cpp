@@ -1,5 +1,7 @@
 #include "platform/audio/Sound.h"
 
+#include "platform/Storage.h"
+
 #include <QBuffer>
 
 #include <mpg123.h>
@@ -76,6 +78,12 @@ private:
 Sound::Sound(QByteArray mp3)
     : m_mp3(std::move(mp3))
 {
+}
+
+Sound Sound::load(const QString& address)
+{
+    const Result<QByteArray> mp3 = readFile(address);
+    return mp3 ? Sound(*mp3) : Sound();
 }
 
 std::shared_ptr<SampleFeed> Sound::feed(int repetitions) const

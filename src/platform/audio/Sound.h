@@ -14,6 +14,9 @@ class Sound {
 public:
     explicit Sound(QByteArray mp3 = {});
 
+    /// The sound of an application or storage address; of no length when the file cannot be read.
+    static Sound load(const QString& address);
+
     /// A feed that decodes as it plays, `repetitions` times without a gap.
     std::shared_ptr<SampleFeed> feed(int repetitions = 1) const;
 

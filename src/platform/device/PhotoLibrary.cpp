@@ -1,0 +1,66 @@
+#include "platform/device/PhotoLibrary.h"
+
+#include "platform/Background.h"
+#include "platform/Disposable.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace pictureboard {
+namespace {
+
+constexpr int kPhotoQuality = 95;
+
+}  // namespace
+
+void pickPhotoFile(const QString& folder, QObject* context, Device::PhotoPicked picked)
+{
+    auto* dialog = new QFileDialog(nullptr, {}, folder, "*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG");
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    dialog->setWindowModality(Qt::ApplicationModal);
+
+    // Belonging to the application's window keeps the dialog above it when that fills the screen.
+    dialog->createWinId();
+    dialog->windowHandle()->setTransientParent(QGuiApplication::focusWindow());
+
+    QObject::connect(context, &QObject::destroyed, dialog, &QDialog::reject);
+    QObject::connect(dialog, &QFileDialog::fileSelected, context,
+                     [guard = Guard(context), picked = std::move(picked)](const QString& path) {
+                         if (guard)
+                             picked(path);
+                     });
+    dialog->show();
+}
+
+Result<QString> writePhotoFile(const QString& folder, const QImage& picture)
+{
+    QDir().mkpath(folder);
+    const QString stem = folder + QDateTime::currentDateTime().toString("/'Board' yyyy-MM-dd HH-mm-ss");
+    QFile file(stem + ".jpg");
+    for (int copy = 2; !file.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++copy) {
+        if (!file.exists())
+            return Failure{file.errorString()};
+        file.setFileName(QString("%1 (%2).jpg").arg(stem, QString::number(copy)));
+    }
+    if (!picture.save(&file, "JPEG", kPhotoQuality) || !file.flush()) {
+        file.remove();
+        return Failure{"Cannot write " + file.fileName()};
+    }
+    return file.fileName();
+}
+
+void addPhotoFile(const QString& folder, const QImage& picture, QObject* context, Callback<> added)
+{
+    const auto write = [folder, picture]() -> Result<> {
+        const Result<QString> path = writePhotoFile(folder, picture);
+        return path ? Result<>() : path.failure();
+    };
+    runInBackground(context, write, std::move(added));
+}
+
+}  // namespace pictureboard

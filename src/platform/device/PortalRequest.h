@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QVariant>
+
+namespace pictureboard {
+
+/// One call to a desktop portal, which answers later, once the user has dealt with its dialog.
+class PortalRequest : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Response { Success, Cancelled, Failed, NoPortal };
+
+    /// Calls `method` of `org.freedesktop.portal.<portal>` with the arguments that lie between the parent
+    /// window and the options.
+    PortalRequest(const QDBusConnection& bus, const QString& portal, const QString& method,
+                  const QVariantList& arguments, QVariantMap options, QObject* parent = nullptr);
+
+    /// Tells the portal to end what the request began.
+    void close();
+
+signals:
+    /// Never sent before the constructor has returned.
+    void responded(PortalRequest::Response response);
+
+private slots:
+    void hearResponse(uint code);
+
+private:
+    QDBusConnection m_bus;
+    QString m_path;
+};
+
+}  // namespace pictureboard

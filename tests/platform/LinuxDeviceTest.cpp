@@ -1,0 +1,165 @@
+#include "platform/device/LinuxDevice.h"
+
+#include "platform/Storage.h"
+#include "support/platform/PrivateDesktop.h"
+
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusUnixFileDescriptor>
+#include <QFileDialog>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kPortal = "org.freedesktop.portal.Desktop";
+constexpr auto kSystemd = "org.freedesktop.systemd1";
+
+QImage picture()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+QSize pictureSizeIn(const QDBusUnixFileDescriptor& descriptor)
+{
+    return QImage(QString("/proc/self/fd/%1").arg(descriptor.fileDescriptor())).size();
+}
+
+class LinuxDeviceTest : public testing::Test {
+protected:
+    std::optional<ShareOutcome> share(ShareChannel channel)
+    {
+        std::optional<ShareOutcome> outcome;
+        device().share(channel, {picture(), "Тема", "Look"}, &context, [&](ShareOutcome end) { outcome = end; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
+        return outcome;
+    }
+
+    bool addPhoto()
+    {
+        std::optional<bool> added;
+        device().addPhoto(picture(), &context, [&](const Result<>& result) { added = bool(result); });
+        return QTest::qWaitFor([&] { return added.has_value(); }) && *added;
+    }
+
+    QTemporaryDir home;
+    const DesktopFolders folders{home.filePath("Pictures"), home.filePath("cache"), home.filePath("config")};
+    const QDir units{home.filePath("config/systemd/user")};
+    PrivateDesktop desktop;
+    LinuxDevice installed{folders, [this] { return desktop.bus(); }};
+    QObject context;
+};
+
+TEST_F(LinuxDeviceTest, AddsEveryPhotoAsAFileOfItsOwn)
+{
+    EXPECT_TRUE(addPhoto());
+    EXPECT_TRUE(addPhoto());
+    const QFileInfoList files = QDir(home.filePath("Pictures/Picture Board")).entryInfoList(QDir::Files);
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(QImage(files[1].filePath()).size(), picture().size());
+}
+
+TEST_F(LinuxDeviceTest, ReportsAPhotoThatCannotBeWritten)
+{
+    ASSERT_TRUE(writePath(folders.pictures, "a file in the folder's place"));
+    EXPECT_FALSE(addPhoto());
+}
+
+TEST_F(LinuxDeviceTest, PicksAPhotoWithoutHoldingUpTheCaller)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QString photo = home.filePath("photo.png");
+    ASSERT_TRUE(picture().save(photo));
+    QStringList picked;
+
+    for (const auto answer : {&QDialog::reject, &QDialog::accept}) {
+        device().pickPhoto(&context, [&](const QString& path) { picked.append(path); });
+        const QPointer dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(photo);
+        std::invoke(answer, dialog.data());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
+    }
+    EXPECT_THAT(picked, ElementsAre(photo));
+}
+
+TEST_F(LinuxDeviceTest, ComposesAMailWithThePictureAttached)
+{
+    desktop.offer(kPortal);
+    EXPECT_EQ(share(ShareChannel::Mail), ShareOutcome::Unconfirmed);
+
+    ASSERT_THAT(desktop.awaitCalls(1), ElementsAre("ComposeEmail"));
+    EXPECT_EQ(desktop.calls[0].signature(), "sa{sv}");
+    const auto mail = qdbus_cast<QVariantMap>(desktop.calls[0].arguments().constLast());
+    EXPECT_EQ(mail["subject"], "Тема");
+    EXPECT_EQ(mail["body"], "Look");
+    const auto attachments = qdbus_cast<QList<QDBusUnixFileDescriptor>>(mail["attachment_fds"]);
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(pictureSizeIn(attachments[0]), picture().size());
+}
+
+TEST_F(LinuxDeviceTest, TheShareSheetIsDoneOnlyWhenAProgramWasChosen)
+{
+    desktop.offer(kPortal);
+    EXPECT_EQ(share(ShareChannel::ShareSheet), ShareOutcome::Done);
+    ASSERT_THAT(desktop.awaitCalls(1), ElementsAre("OpenFile"));
+    EXPECT_EQ(desktop.calls[0].signature(), "sha{sv}");
+    EXPECT_EQ(pictureSizeIn(desktop.calls[0].arguments().at(1).value<QDBusUnixFileDescriptor>()),
+              picture().size());
+
+    desktop.portalResponse = 1;
+    EXPECT_EQ(share(ShareChannel::ShareSheet), ShareOutcome::Unconfirmed);
+}
+
+TEST_F(LinuxDeviceTest, KeepsTheScreenAwakeUntilReleased)
+{
+    desktop.offer(kPortal);
+    device().setKeepAwake(true);
+    device().setKeepAwake(true);
+    device().setKeepAwake(false);
+
+    ASSERT_THAT(desktop.awaitCalls(2), ElementsAre("Inhibit", "Close"));
+    EXPECT_EQ(desktop.calls[0].signature(), "sua{sv}");
+    EXPECT_EQ(desktop.calls[1].path(), desktop.lastRequestPath);
+}
+
+TEST_F(LinuxDeviceTest, KeepsTheReminderAsATimerWhoseTextsAreNeverExpanded)
+{
+    desktop.offer(kSystemd);
+    device().postReminder({"CODE", "100% \"$HOME\"", "a\\b\nExecStart=/bin/false", "OK"});
+    EXPECT_THAT(desktop.awaitCalls(4), ElementsAre("StopUnit", "EnableUnitFiles", "Reload", "StartUnit"));
+    EXPECT_EQ(desktop.calls.last().arguments().constFirst(), "pictureboard-CODE.timer");
+    EXPECT_TRUE(readPath(units.filePath("pictureboard-CODE.timer"))->contains("OnCalendar=*-*-* "));
+    EXPECT_TRUE(readPath(units.filePath("pictureboard-CODE.service"))
+                    ->contains(R"("100%% \"$$HOME\"" "a\\b\nExecStart=/bin/false")"));
+
+    desktop.calls.clear();
+    device().withdrawReminder("CODE");
+    EXPECT_THAT(desktop.awaitCalls(2), ElementsAre("StopUnit", "Reload"));
+    EXPECT_TRUE(units.isEmpty());
+}
+
+TEST_F(LinuxDeviceTest, MissingServicesAreAnOrdinaryState)
+{
+    const auto tryEverything = [this] {
+        device().postReminder({"CODE", "Title", "Body", "OK"});
+        device().setKeepAwake(true);
+        for (const auto channel : {ShareChannel::Mail, ShareChannel::ShareSheet, ShareChannel::SocialPhoto,
+                                   ShareChannel::SocialComposer, ShareChannel::ShortMessage})
+            EXPECT_EQ(share(channel), ShareOutcome::Unavailable);
+        device().setKeepAwake(false);
+        EXPECT_FALSE(units.exists());
+    };
+    tryEverything();
+    const LinuxDevice withoutBus(folders, [] { return QDBusConnection("never connected"); });
+    tryEverything();
+}
+
+}  // namespace
+}  // namespace pictureboard
