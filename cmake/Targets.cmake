@@ -5,11 +5,17 @@ function(pictureboard_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# CMake does not run moc again when a new file joins a target; forgetting its last run makes it.
+function(pictureboard_automoc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
 # pictureboard_library(<folder> <libraries it uses>...)
 function(pictureboard_library folder)
     pictureboard_sources(sources ${folder})
     add_library(${folder} STATIC ${sources})
-    set_target_properties(${folder} PROPERTIES AUTOMOC ON)
+    pictureboard_automoc(${folder})
     target_link_libraries(${folder} PUBLIC common ${ARGN})
     target_precompile_headers(${folder} REUSE_FROM common)
 endfunction()

@@ -36,7 +36,8 @@ protected:
     std::optional<ShareOutcome> share(ShareChannel channel)
     {
         std::optional<ShareOutcome> outcome;
-        device().share(channel, {picture(), "Тема", "Look"}, &context, [&](ShareOutcome end) { outcome = end; });
+        device().share(channel, {picture(), "Тема", "Look"}, &context,
+                       [&](ShareOutcome end) { outcome = end; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
         return outcome;
     }

@@ -41,8 +41,11 @@ TEST(Mixer, RepeatsWithoutAGapAndThenEnds)
 
 TEST(Mixer, AppliesVolumeAndPanning)
 {
-    const std::pair<SoundTransform, AudioFrame> cases[] = {
-        {{1, 0}, {1, 1}}, {{0.5, 0}, {0.5, 0.5}}, {{1, 1}, {0, 1}}, {{0.5, -0.5}, {0.5, 0.25}}, {{0, 0}, {0, 0}}};
+    const std::pair<SoundTransform, AudioFrame> cases[] = {{{1, 0}, {1, 1}},
+                                                           {{0.5, 0}, {0.5, 0.5}},
+                                                           {{1, 1}, {0, 1}},
+                                                           {{0.5, -0.5}, {0.5, 0.25}},
+                                                           {{0, 0}, {0, 0}}};
     Mixer mixer;
     const auto channel = mixer.play(tone().feed(99));
     for (const auto& [transform, expected] : cases) {

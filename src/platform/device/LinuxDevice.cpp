@@ -38,8 +38,8 @@ void LinuxDevice::exit()
 void LinuxDevice::setKeepAwake(bool awake)
 {
     if (awake && !m_keepAwake) {
-        m_keepAwake = std::make_unique<PortalRequest>(m_bus(), "Inhibit", "Inhibit", QVariantList{kInhibitIdle},
-                                                      QVariantMap());
+        m_keepAwake = std::make_unique<PortalRequest>(m_bus(), "Inhibit", "Inhibit",
+                                                      QVariantList{kInhibitIdle}, QVariantMap());
     } else if (!awake && m_keepAwake) {
         m_keepAwake->close();
         m_keepAwake.reset();

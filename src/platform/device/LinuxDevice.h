@@ -39,7 +39,8 @@ public:
     Result<> setUpSocialNetwork(const QString&) override { return Failure{"There is no social network"}; }
     bool isLoggedInToSocialNetwork() const override { return false; }
     void logInToSocialNetwork(QObject*, ShareEnded ended) override { ended(ShareOutcome::Unavailable); }
-    void share(ShareChannel channel, const ShareContent& content, QObject* context, ShareEnded ended) override;
+    void share(ShareChannel channel, const ShareContent& content, QObject* context,
+               ShareEnded ended) override;
 
 private:
     DesktopFolders m_folders;

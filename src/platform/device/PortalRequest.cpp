@@ -32,7 +32,8 @@ PortalRequest::PortalRequest(const QDBusConnection& bus, const QString& portal, 
 
     const QString noParentWindow;
     options.insert("handle_token", token);
-    auto call = QDBusMessage::createMethodCall(kService, kPortalPath, "org.freedesktop.portal." + portal, method);
+    auto call =
+        QDBusMessage::createMethodCall(kService, kPortalPath, "org.freedesktop.portal." + portal, method);
     call.setArguments(QVariantList{noParentWindow} << arguments << QVariant(options));
 
     auto* reply = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -47,8 +47,8 @@ void whenAnswered(PortalRequest* request, std::function<void(Response)> answered
 
 }  // namespace
 
-void composeMail(const QDBusConnection& bus, const QString& outbox, const ShareContent& content, QObject* context,
-                 Device::ShareEnded ended)
+void composeMail(const QDBusConnection& bus, const QString& outbox, const ShareContent& content,
+                 QObject* context, Device::ShareEnded ended)
 {
     const QDBusUnixFileDescriptor file = openAsFile(bus, outbox, content.picture);
     if (!file.isValid()) {
@@ -59,10 +59,11 @@ void composeMail(const QDBusConnection& bus, const QString& outbox, const ShareC
     const QVariantMap mail{{"subject", content.subject},
                            {"body", content.message},
                            {"attachment_fds", QVariant::fromValue(QList{file})}};
-    whenAnswered(new PortalRequest(bus, "Email", "ComposeEmail", {}, mail, context), [ended](Response response) {
-        const bool opened = response == Response::Success || response == Response::Cancelled;
-        ended(opened ? ShareOutcome::Unconfirmed : ShareOutcome::Unavailable);
-    });
+    whenAnswered(new PortalRequest(bus, "Email", "ComposeEmail", {}, mail, context),
+                 [ended](Response response) {
+                     const bool opened = response == Response::Success || response == Response::Cancelled;
+                     ended(opened ? ShareOutcome::Unconfirmed : ShareOutcome::Unavailable);
+                 });
 }
 
 void openShareSheet(const QDBusConnection& bus, const QString& outbox, const ShareContent& content,
