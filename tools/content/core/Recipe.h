@@ -15,7 +15,7 @@ QByteArray fingerprintOf(const Values&... values)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    (stream << ... << values);
+    ((stream << values), ...);
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
 }
 

@@ -12,12 +12,28 @@ inline const QStringList kEditions{"en", "ru"};
 /// The scales at which icons and symbols are made.
 inline constexpr std::array kScales{1, 2};
 
+/// The folder of the icon set of a scale, with its closing slash.
+inline QString iconFolder(int scale)
+{
+    return QString("assets/icons/%1x/").arg(scale);
+}
+
 // Each step adds one family of files to the plan. Steps run in every build: slow work belongs in recipes.
 
 void planProtectedPicture(Plan& plan);
+void planTexts(Plan& plan);
+void planFonts(Plan& plan);
+void planFontTiles(Plan& plan);
+void planIcons(Plan& plan);
+void planSkins(Plan& plan);
+void planStartScreens(Plan& plan);
+void planSinglePictures(Plan& plan);
+void planParticles(Plan& plan);
+void planSounds(Plan& plan);
 
 inline constexpr std::array kSteps{
-    planProtectedPicture,
+    planSounds, planTexts,        planFonts,          planFontTiles, planIcons,
+    planSkins,  planStartScreens, planSinglePictures, planParticles, planProtectedPicture,
 };
 
 }  // namespace pictureboard::content

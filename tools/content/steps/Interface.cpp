@@ -1,0 +1,59 @@
+#include "core/Drawings.h"
+#include "core/Lettering.h"
+#include "core/Sources.h"
+#include "core/Svg.h"
+#include "steps/Steps.h"
+
+namespace pictureboard::content {
+
+void planTexts(Plan& plan)
+{
+    for (const QString& edition : kEditions) {
+        const QString path = QString("locale/localizations.%1.csv").arg(edition);
+        plan.addCopy(path, path);
+    }
+}
+
+void planIcons(Plan& plan)
+{
+    for (const int scale : kScales) {
+        for (const QString& table : listFiles("icons", "*.txt"))
+            plan.addAtlas(iconFolder(scale) + stemOf(table), readDrawings(table, scale));
+
+        // The crop screen repeats these two, which a region of an atlas cannot do.
+        plan.addPicture(iconFolder(scale) + "checker_png.png", Svg::load("icons/checker.svg").picture(scale));
+        plan.addPicture(iconFolder(scale) + "stroke_png.png", Svg::load("icons/outline.svg").picture(scale));
+    }
+}
+
+void planSkins(Plan& plan)
+{
+    plan.addAtlas("assets/theme/skins", readDrawings("theme/skins.txt"));
+    plan.addAtlas("assets/theme/skins@2x", readDrawings("theme/skins.txt", 2));
+}
+
+void planStartScreens(Plan& plan)
+{
+    const QString title = lettering("Picture Board", "Lobster_400Regular.ttf", {640, 570}, 104, 600);
+    plan.addPicture("assets/start/splash.jpg",
+                    Svg::load("start/splash.svg").replaced("{title}", title).picture());
+    plan.addAtlas("assets/start/atlas", readDrawings("start/tips.txt"));
+}
+
+void planSinglePictures(Plan& plan)
+{
+    for (const Sprite& sprite : readDrawings("pictures.txt")) {
+        QSet<QString> paths;
+        for (const QString& edition : kEditions)
+            paths << QString(sprite.name).replace("{edition}", edition);
+        for (const QString& path : paths)
+            plan.addPicture(path, sprite.picture);
+    }
+}
+
+void planParticles(Plan& plan)
+{
+    plan.addCopy("assets/particles/fireworks.xml", "particles/fireworks.xml");
+}
+
+}  // namespace pictureboard::content
