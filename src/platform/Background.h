@@ -32,6 +32,9 @@ public:
     /// The same for work without a result.
     void start(QObject* context, std::function<void()> work, std::function<void()> done);
 
+    /// Blocks until every job has been done.
+    void finish() { m_pool.waitForDone(); }
+
 private:
     static void finishAll();
 

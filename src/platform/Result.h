@@ -34,6 +34,14 @@ public:
 
     const Failure& failure() const { return std::get<Failure>(m_outcome); }
 
+    /// Whether it worked, without the value.
+    Result<std::monostate> outcome() const
+    {
+        if (*this)
+            return {};
+        return failure();
+    }
+
 private:
     std::variant<T, Failure> m_outcome;
 };

@@ -12,16 +12,10 @@ SqlConnection::~SqlConnection()
     m_worker.start(nullptr, [this] { m_session.reset(); }, {});
 }
 
-void SqlConnection::query(const QString& sql, const QVariantList& values, QObject* context,
-                          Callback<SqlRows> done)
-{
-    const auto work = [sql, values](SqlSession& session) { return session.query(sql, values); };
-    run(context, work, std::move(done));
-}
-
 void SqlConnection::post(const QString& sql, const QVariantList& values)
 {
-    query(sql, values, nullptr, {});
+    const auto execute = [this, sql, values] { std::ignore = session().execute(sql, values); };
+    m_worker.start(nullptr, execute, {});
 }
 
 SqlSession& SqlConnection::session()

@@ -6,13 +6,13 @@
 namespace pictureboard {
 
 /// A SQLite file with a thread of its own. Jobs run and are delivered in the order given. A job is done
-/// even if its context is gone, and the connection does not end before its last job.
-class SqlConnection {
+/// even if its context is gone, and the connection does not end before its last job. It has to end
+/// before the application does.
+class SqlConnection : public QObject {
 public:
     /// The file is opened by the first job.
     explicit SqlConnection(QString path);
-    ~SqlConnection();
-    Q_DISABLE_COPY_MOVE(SqlConnection)
+    ~SqlConnection() override;
 
     /// Calls `work(SqlSession&)` on the connection's thread, then `done(its result)` on the application's.
     template <typename Work, typename Done>
@@ -21,9 +21,6 @@ public:
         auto job = [this, work = std::move(work)]() mutable { return work(session()); };
         m_worker.run(context, std::move(job), std::move(done));
     }
-
-    /// Runs one statement, with a value for each of its question marks.
-    void query(const QString& sql, const QVariantList& values, QObject* context, Callback<SqlRows> done);
 
     /// Runs a statement whose outcome nobody waits for.
     void post(const QString& sql, const QVariantList& values);

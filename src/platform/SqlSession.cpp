@@ -66,9 +66,7 @@ Result<SqlRows> SqlSession::query(const QString& sql, const QVariantList& values
 
 Result<> SqlSession::execute(const QString& sql, const QVariantList& values)
 {
-    if (const auto rows = query(sql, values); !rows)
-        return rows.failure();
-    return {};
+    return query(sql, values).outcome();
 }
 
 Result<> SqlSession::insert(const QString& table, const QStringList& columns, const QList<QVariantList>& rows)
@@ -100,6 +98,14 @@ Result<> SqlSession::transaction(const std::function<Result<>()>& work)
     if (!result)
         std::ignore = execute("ROLLBACK");  // After some errors SQLite has already rolled back.
     return result;
+}
+
+Result<> SqlSession::checkIntegrity()
+{
+    const auto findings = query("PRAGMA quick_check(1)");
+    if (findings && findings->value(0).value(0) != "ok")
+        return Failure{m_database.databaseName() + ": the database is damaged"};
+    return findings.outcome();
 }
 
 Failure SqlSession::failure(const QSqlError& error) const

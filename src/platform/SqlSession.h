@@ -27,11 +27,26 @@ public:
     Result<SqlRows> query(const QString& sql, const QVariantList& values = {});
     Result<> execute(const QString& sql, const QVariantList& values = {});
 
+    /// Runs a query and makes a record of each row.
+    template <typename Record>
+    Result<QList<Record>> read(const QString& sql, Record (*recordOf)(const QSqlRecord&))
+    {
+        const auto rows = query(sql);
+        if (!rows)
+            return rows.failure();
+        QList<Record> records;
+        std::ranges::transform(*rows, std::back_inserter(records), recordOf);
+        return records;
+    }
+
     /// Inserts rows, each with a value for every column, through one prepared statement.
     Result<> insert(const QString& table, const QStringList& columns, const QList<QVariantList>& rows);
 
     /// Keeps all that `work` writes or, if it or the commit fails, none of it.
     Result<> transaction(const std::function<Result<>()>& work);
+
+    /// Reads the whole file, and fails if any of it is damaged.
+    Result<> checkIntegrity();
 
 private:
     Failure failure(const QSqlError& error) const;

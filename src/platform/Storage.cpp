@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -151,6 +152,17 @@ bool fileExists(const QString& address)
     return path && QFileInfo(*path).isFile();
 }
 
+QStringList filesIn(const QString& folderAddress)
+{
+    const auto folder = localPath(folderAddress);
+    if (!folder)
+        return {};
+    QStringList addresses;
+    for (QDirIterator files(*folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        addresses += folderAddress + files.next().sliced(folder->size());
+    return addresses;
+}
+
 Result<QByteArray> readFile(const QString& address)
 {
     const auto path = localPath(address);
@@ -173,6 +185,25 @@ Result<> copyFile(const QString& fromAddress, const QString& toAddress)
     if (!bytes)
         return bytes.failure();
     return writeFile(toAddress, *bytes);
+}
+
+Result<> mirrorFile(const QString& fromAddress, const QString& toAddress)
+{
+    const auto path = writablePath(toAddress);
+    if (!path)
+        return path.failure();
+    const QFileInfo copy(*path);
+    if (copy.isFile() && copy.size() == QFileInfo(localPath(fromAddress).value_or("")).size())
+        return {};
+    const auto bytes = readFile(fromAddress);
+    if (!bytes)
+        return bytes.failure();
+    if (!makeFolder(copy.absolutePath()))
+        return Failure{copy.absolutePath() + ": the folder cannot be made"};
+    QFile file(*path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*bytes) != bytes->size())
+        return Failure{*path + ": " + file.errorString()};
+    return {};
 }
 
 Result<> removeFile(const QString& address)

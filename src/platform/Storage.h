@@ -3,7 +3,7 @@
 #include "platform/Result.h"
 
 #include <QByteArray>
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -34,6 +34,8 @@ bool isWebAddress(const QString& address);
 std::optional<QString> localPath(const QString& address);
 
 bool fileExists(const QString& address);
+/// The addresses of the files in and below a folder.
+QStringList filesIn(const QString& folderAddress);
 Result<QByteArray> readFile(const QString& address);
 
 /// Replaces a file of the storage folder, making its folders. After a crash or a power cut the file is the
@@ -41,6 +43,9 @@ Result<QByteArray> readFile(const QString& address);
 Result<> writeFile(const QString& address, const QByteArray& bytes);
 /// Copies into the storage folder, as safely as writeFile().
 Result<> copyFile(const QString& fromAddress, const QString& toAddress);
+/// Copies into the storage folder, unless a file of the same size is there. It does not wait for the disk:
+/// this is for many small files that are checked again at every start.
+Result<> mirrorFile(const QString& fromAddress, const QString& toAddress);
 /// Removes a file of the storage folder. One that is not there counts as removed.
 Result<> removeFile(const QString& address);
 

@@ -1,0 +1,106 @@
+#include "data/LoadData.h"
+
+#include "data/Main.h"
+#include "data/stores/Catalogue.h"
+#include "data/stores/Installation.h"
+#include "data/stores/OptionsRow.h"
+#include "data/stores/OwnAffirmations.h"
+#include "data/stores/Templates.h"
+
+#include <QCoreApplication>
+
+namespace pictureboard {
+
+namespace {
+
+struct Contents {
+    Catalogue catalogue;
+    SqlRows options;
+    QList<MyAffirmRow> myAffirmations;
+    QList<UserTemplateRow> userTemplates;
+};
+
+Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
+{
+    const auto read = [&] {
+        SqlSession session(installation.cataloguePath());
+        return readCatalogue(session, installation.scale);
+    };
+    if (auto catalogue = read())
+        return catalogue;
+    if (const auto installed = installation.replaceCatalogue(); !installed)
+        return installed.failure();
+    return read();
+}
+
+Result<Contents> installAndRead(const Installation& installation)
+{
+    if (const auto installed = installation.install(); !installed)
+        return installed.failure();
+    const auto catalogue = readOrRepairCatalogue(installation);
+    if (!catalogue)
+        return catalogue.failure();
+
+    SqlSession user(installation.userDatabasePath());
+    if (const auto sound = user.checkIntegrity(); !sound)
+        return sound.failure();
+    const auto options = user.query("SELECT * FROM options");
+    if (!options)
+        return options.failure();
+    const auto affirmations = readOwnAffirmations(user);
+    if (!affirmations)
+        return affirmations.failure();
+    const auto templates = readUserTemplates(user);
+    if (!templates)
+        return templates.failure();
+    return Contents{*catalogue, *options, *affirmations, *templates};
+}
+
+void open(const Installation& installation, const Contents& contents)
+{
+    LoadData::conn = std::make_unique<SqlConnection>(installation.cataloguePath());
+    LoadData::connUser = std::make_unique<SqlConnection>(installation.userDatabasePath());
+    // The routine added last runs first, so the writes are finished while Qt's SQL drivers still work.
+    qRemovePostRoutine(LoadData::close);
+    qAddPostRoutine(LoadData::close);
+
+    LoadData::symbols = contents.catalogue.symbols;
+    LoadData::symbolsCat = contents.catalogue.categories;
+    LoadData::affirmations = contents.catalogue.affirmations;
+    LoadData::builtinTemplates = contents.catalogue.templates;
+    LoadData::myAffirmations = contents.myAffirmations;
+    LoadData::userTemplates = contents.userTemplates;
+
+    if (contents.options.isEmpty())
+        return;
+    readOptions(contents.options.first());
+    ++Main::STARTS_APP;
+    Main::saveStarts();
+}
+
+}  // namespace
+
+void LoadData::start(const QString& applicationVersion, QObject* context, Callback<> done)
+{
+    const Installation installation{Main::LOCALE, Main::APP_SCALE, applicationVersion};
+    const auto work = [installation] { return installAndRead(installation); };
+    runInBackground(context, work, [installation, done = std::move(done)](const Result<Contents>& contents) {
+        if (contents)
+            open(installation, *contents);
+        done(contents.outcome());
+    });
+}
+
+void LoadData::close()
+{
+    conn.reset();
+    connUser.reset();
+    symbols.clear();
+    symbolsCat.clear();
+    affirmations.clear();
+    builtinTemplates.clear();
+    myAffirmations.clear();
+    userTemplates.clear();
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/records/AffirmRows.h"
+#include "data/records/SymbolItem.h"
+#include "data/records/TemplateRows.h"
+#include "platform/SqlConnection.h"
+
+namespace pictureboard {
+
+/// The two databases and the lists read from them. The functions in data/stores/ change the user's data and
+/// keep these lists current.
+struct LoadData {
+    LoadData() = delete;
+
+    /// Installs what the storage folder lacks, reads the lists and the options row, and counts the start.
+    /// Main must know its edition and its metrics. A failure names the file; a damaged catalogue is installed
+    /// again, and a damaged user database is left as it is.
+    static void start(const QString& applicationVersion, QObject* context, Callback<> done);
+
+    /// Finishes the pending writes, closes the databases and empties the lists. The application's end does
+    /// this too.
+    static void close();
+
+    static inline std::unique_ptr<SqlConnection> conn;      ///< The catalogue.
+    static inline std::unique_ptr<SqlConnection> connUser;  ///< The user database.
+
+    static inline QList<SymbolItem> symbols;
+    static inline QList<SymbolItem> symbolsCat;  ///< One for each run of symbols of one category.
+    static inline QList<AffirmRow> affirmations;
+    static inline QList<BuiltinTemplateRow> builtinTemplates;
+    static inline QList<MyAffirmRow> myAffirmations;     ///< Newest first.
+    static inline QList<UserTemplateRow> userTemplates;  ///< Newest first.
+};
+
+}  // namespace pictureboard

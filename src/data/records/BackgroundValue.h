@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Rgb.h"
+
+#include <QString>
+
+namespace pictureboard {
+
+// A background value is the text that names a board's background: "st_12", a photo's address, "9.jpg" or
+// "16777215".
+
+enum class BackgroundType { Tile, Photo, Picture, Color };
+
+BackgroundType typeBG(const QString& value);
+
+/// The address of a background's image, for loadImage(), which keeps to the program's two folders whatever
+/// the value holds. A colour has none.
+QString backgroundAddress(const QString& value);
+
+/// The colour that a value of that type names.
+Rgb backgroundColor(const QString& value);
+
+QString tileBackground(int number);
+QString pictureBackground(int number);
+QString colorBackground(Rgb color);
+
+/// The address of the small version of a built-in picture.
+QString backgroundThumbnail(const QString& value);
+
+}  // namespace pictureboard

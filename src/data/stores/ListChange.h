@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/LoadData.h"
+#include "platform/Disposable.h"
+
+namespace pictureboard {
+
+/// Makes a change in one transaction, and gives the list that `read` finds after it.
+template <typename Row>
+Result<QList<Row>> changeAndRead(SqlSession& session, const std::function<Result<>()>& change,
+                                 Result<QList<Row>> (*read)(SqlSession&))
+{
+    Result<QList<Row>> rows;
+    const auto committed = session.transaction([&] {
+        if (const auto changed = change(); !changed)
+            return changed;
+        rows = read(session);
+        return rows.outcome();
+    });
+    if (!committed)
+        return committed.failure();
+    return rows;
+}
+
+/// Runs `work` on the user database, and makes its result one of LoadData's lists before `done` is called.
+/// The list follows the database even when the context is gone.
+template <typename Row, typename Work>
+void updateList(QList<Row>& list, Work work, QObject* context, Callback<> done)
+{
+    auto adopt = [&list, context = Guard(context), done = std::move(done)](const Result<QList<Row>>& rows) {
+        if (rows)
+            list = *rows;
+        if (context && done)
+            done(rows.outcome());
+    };
+    LoadData::connUser->run(LoadData::connUser.get(), std::move(work), std::move(adopt));
+}
+
+}  // namespace pictureboard

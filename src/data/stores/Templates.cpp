@@ -1,0 +1,110 @@
+#include "data/stores/Templates.h"
+
+#include "data/Password.h"
+#include "data/stores/ElementTable.h"
+#include "data/stores/ListChange.h"
+#include "data/stores/UserFiles.h"
+#include "platform/Storage.h"
+
+namespace pictureboard {
+
+namespace {
+
+using Templates = Result<QList<UserTemplateRow>>;
+
+/// What the format has in its date column, which nothing reads.
+const QString kNoDate = "sdf";
+
+UserTemplateRow templateOf(const QSqlRecord& row)
+{
+    return {.name = row.value("name").toString(),
+            .desc = row.value("desc").toString(),
+            .image = row.value("image").toString(),
+            .uid = row.value("uid").toString(),
+            .bgimage = row.value("bgimage").toString(),
+            .width = storedFinite(row.value("width")),
+            .height = storedFinite(row.value("height")),
+            .pass = row.value("pass").toString()};
+}
+
+Result<> deleteRow(SqlSession& session, const QString& uid)
+{
+    return session.execute("DELETE FROM usertemplates WHERE uid = ?", {uid});
+}
+
+Result<> writeRows(SqlSession& session, const TemplateDraft& draft, const QString& pass)
+{
+    if (const auto deleted = deleteRow(session, draft.uid); !deleted)
+        return deleted;
+    if (const auto written = writeElementTable(session, draft.uid, draft.elements); !written)
+        return written;
+    return session.insert("usertemplates",
+                          {"name", "desc", "image", "uid", "date", "bgimage", "width", "height", "pass"},
+                          {{draft.name, draft.desc, draft.image, draft.uid, kNoDate, draft.bgimage,
+                            draft.stage.width(), draft.stage.height(), pass}});
+}
+
+Templates store(SqlSession& session, const TemplateDraft& draft)
+{
+    const auto pass = digestPassword(draft.password);
+    if (!pass)
+        return pass.failure();
+    for (const auto& [address, picture] : draft.drawings.asKeyValueRange()) {
+        if (const auto written = writeOwnPicture(address, picture); !written)
+            return written.failure();
+    }
+    const auto write = [&] { return writeRows(session, draft, *pass); };
+    return changeAndRead(session, write, readUserTemplates);
+}
+
+void removeUnusedPreview(const QString& address, const QList<UserTemplateRow>& remaining)
+{
+    const auto showsIt = [&](const UserTemplateRow& row) {
+        return localPath(row.image) == localPath(address);
+    };
+    if (isPreviewAddress(address) && std::ranges::none_of(remaining, showsIt))
+        std::ignore = removeFile(address);  // A file that stays only takes room.
+}
+
+}  // namespace
+
+void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
+{
+    const auto save = [draft](SqlSession& session) {
+        const Templates templates = store(session, draft);
+        if (!templates) {
+            for (const QString& address : draft.drawings.keys())
+                std::ignore = removeFile(address);
+        }
+        return templates;
+    };
+    updateList(LoadData::userTemplates, save, context, std::move(done));
+}
+
+void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList<ElementRow>> done)
+{
+    const auto read = [uid = sample.uid](SqlSession& session) { return readElementTable(session, uid); };
+    (sample.builtin ? LoadData::conn : LoadData::connUser)->run(context, read, std::move(done));
+}
+
+void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> done)
+{
+    const auto remove = [row](SqlSession& session) {
+        const auto deleteRows = [&] {
+            const auto deleted = deleteRow(session, row.uid);
+            return deleted ? dropElementTable(session, row.uid) : deleted;
+        };
+        const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
+        if (remaining)
+            removeUnusedPreview(row.image, *remaining);
+        return remaining;
+    };
+    updateList(LoadData::userTemplates, remove, context, std::move(done));
+}
+
+Result<QList<UserTemplateRow>> readUserTemplates(SqlSession& session)
+{
+    return session.read("SELECT * FROM usertemplates ORDER BY rowid DESC", templateOf);
+}
+
+}  // namespace pictureboard
