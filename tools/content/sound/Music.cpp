@@ -97,6 +97,7 @@ Signal perform(const Table& score)
     }
     signal.reverberate(kHall);
     signal.wrapAround(length);
+    signal.startQuietly(kLead);
     signal.normalise(kPeak);
     return signal;
 }

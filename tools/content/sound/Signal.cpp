@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace pictureboard::content {
 
@@ -16,6 +17,8 @@ constexpr int kRightEarDelay = 38;
 constexpr double kReverberationTime = 3;  ///< Seconds in which an echo falls to a thousandth.
 constexpr float kDamping = 0.35F;
 constexpr float kSmear = 0.5F;
+
+constexpr std::size_t kInstant = 4;  ///< In samples, to either side.
 
 void addEchoes(const Samples& dry, std::size_t delay, Samples& wet)
 {
@@ -89,6 +92,19 @@ void Signal::wrapAround(double seconds)
         channel.resize(samplesIn(seconds));
         add(channel, tail, 0, 1);
     }
+}
+
+void Signal::startQuietly(double withinSeconds)
+{
+    const auto loudnessAround = [this](std::size_t instant) {
+        float sum = 0;
+        for (std::size_t i = instant - kInstant; i < instant + kInstant; ++i)
+            sum += std::abs(left()[i]) + std::abs(right()[i]);
+        return sum;
+    };
+    const auto start = std::ranges::min(std::views::iota(kInstant, samplesIn(withinSeconds)), {}, loudnessAround);
+    for (Samples& channel : m_channels)
+        std::ranges::rotate(channel, channel.begin() + std::ptrdiff_t(start));
 }
 
 void Signal::fadeOut(double seconds)

@@ -27,6 +27,10 @@ public:
     /// Shortens the signal and mixes what is cut off into its beginning, so that it repeats without a seam.
     void wrapAround(double seconds);
 
+    /// Turns a loop so that it starts at the quietest instant of its first seconds. A step out of silence
+    /// clicks, and an encoder smears it over both ends.
+    void startQuietly(double withinSeconds);
+
     /// Fades the last seconds to silence.
     void fadeOut(double seconds);
 

@@ -17,7 +17,7 @@ void planTexts(Plan& plan)
 void planIcons(Plan& plan)
 {
     for (const int scale : kScales) {
-        for (const QString& table : listFiles("icons", "*.txt"))
+        for (const QString& table : listFiles("icons", "*.table"))
             plan.addAtlas(iconFolder(scale) + stemOf(table), readDrawings(table, scale));
 
         // The crop screen repeats these two, which a region of an atlas cannot do.
@@ -28,8 +28,8 @@ void planIcons(Plan& plan)
 
 void planSkins(Plan& plan)
 {
-    plan.addAtlas("assets/theme/skins", readDrawings("theme/skins.txt"));
-    plan.addAtlas("assets/theme/skins@2x", readDrawings("theme/skins.txt", 2));
+    plan.addAtlas("assets/theme/skins", readDrawings("theme/skins.table"));
+    plan.addAtlas("assets/theme/skins@2x", readDrawings("theme/skins.table", 2));
 }
 
 void planStartScreens(Plan& plan)
@@ -37,12 +37,12 @@ void planStartScreens(Plan& plan)
     const QString title = lettering("Picture Board", "Lobster_400Regular.ttf", {640, 570}, 104, 600);
     plan.addPicture("assets/start/splash.jpg",
                     Svg::load("start/splash.svg").replaced("{title}", title).picture());
-    plan.addAtlas("assets/start/atlas", readDrawings("start/tips.txt"));
+    plan.addAtlas("assets/start/atlas", readDrawings("start/tips.table"));
 }
 
 void planSinglePictures(Plan& plan)
 {
-    for (const Sprite& sprite : readDrawings("pictures.txt")) {
+    for (const Sprite& sprite : readDrawings("pictures.table")) {
         QSet<QString> paths;
         for (const QString& edition : kEditions)
             paths << QString(sprite.name).replace("{edition}", edition);

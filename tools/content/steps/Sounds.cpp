@@ -77,7 +77,7 @@ Signal firework()
 
 void planSounds(Plan& plan)
 {
-    plan.add("assets/sound/music.mp3", music("music.txt").then(encodedAsMp3));
+    plan.add("assets/sound/music.mp3", music("music.table").then(encodedAsMp3));
     plan.add("assets/sound/wheel1.mp3", recipe(tick).then(encodedAsMp3));
     plan.add("assets/sound/pop.mp3", recipe(pop).then(encodedAsMp3));
     plan.add("assets/sound/miss.mp3", recipe(miss).then(encodedAsMp3));
