@@ -102,7 +102,8 @@ void Signal::startQuietly(double withinSeconds)
             sum += std::abs(left()[i]) + std::abs(right()[i]);
         return sum;
     };
-    const auto start = std::ranges::min(std::views::iota(kInstant, samplesIn(withinSeconds)), {}, loudnessAround);
+    const auto start =
+        std::ranges::min(std::views::iota(kInstant, samplesIn(withinSeconds)), {}, loudnessAround);
     for (Samples& channel : m_channels)
         std::ranges::rotate(channel, channel.begin() + std::ptrdiff_t(start));
 }
