@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 using namespace pictureboard::content;
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+    // Some wallpapers carry a colour profile that libpng complains about.
+    QLoggingCategory::setFilterRules("qt.gui.imageio=false");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 4)

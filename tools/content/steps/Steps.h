@@ -20,7 +20,10 @@ inline QString iconFolder(int scale)
 
 // Each step adds one family of files to the plan. Steps run in every build: slow work belongs in recipes.
 
+void planBackgrounds(Plan& plan);
+void planDatabases(Plan& plan);
 void planProtectedPicture(Plan& plan);
+void planSymbolPictures(Plan& plan);
 void planTexts(Plan& plan);
 void planFonts(Plan& plan);
 void planFontTiles(Plan& plan);
@@ -32,8 +35,9 @@ void planParticles(Plan& plan);
 void planSounds(Plan& plan);
 
 inline constexpr std::array kSteps{
-    planSounds, planTexts,        planFonts,          planFontTiles, planIcons,
-    planSkins,  planStartScreens, planSinglePictures, planParticles, planProtectedPicture,
+    planSounds,      planTexts,        planFonts,          planFontTiles, planIcons,
+    planSkins,       planStartScreens, planSinglePictures, planParticles, planProtectedPicture,
+    planBackgrounds, planDatabases,    planSymbolPictures,
 };
 
 }  // namespace pictureboard::content

@@ -1,0 +1,31 @@
+-- The element table of one built-in template, laid out like that of a saved board.
+
+CREATE TABLE "{uid}" (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    type VARCHAR,
+    typesymbol VARCHAR DEFAULT 'null',
+    source VARCHAR,
+    xpos INTEGER,
+    ypos INTEGER,
+    width INTEGER DEFAULT 0,
+    height INTEGER DEFAULT 0,
+    fliphor INTEGER DEFAULT 0,
+    flipver INTEGER DEFAULT 0,
+    scalex FLOAT,
+    scaley FLOAT,
+    rotation FLOAT,
+    depth INTEGER,
+    name VARCHAR DEFAULT 'null',
+    fontFamily VARCHAR DEFAULT 'null',
+    fontWeight VARCHAR DEFAULT 'null',
+    fontStyle VARCHAR DEFAULT 'null',
+    fontSize INTEGER DEFAULT 0,
+    color INTEGER DEFAULT 0,
+    filtertype INTEGER DEFAULT 0,
+    filtercolor INTEGER DEFAULT 0,
+    filtersize INTEGER DEFAULT 0,
+    filtersat FLOAT DEFAULT 0,
+    filtercon FLOAT DEFAULT 0,
+    filterbri FLOAT DEFAULT 0,
+    filterhue FLOAT DEFAULT 0
+);
