@@ -1,0 +1,90 @@
+#include "display/Stage.h"
+
+#include "display/gpu/Painter.h"
+
+namespace pictureboard {
+namespace {
+
+Stage* theStage = nullptr;
+
+}  // namespace
+
+Stage& currentStage()
+{
+    Q_ASSERT(theStage);
+    return *theStage;
+}
+
+Stage::Stage(QSize size)
+    : m_size(size)
+{
+    Q_ASSERT(!theStage);
+    theStage = this;
+    m_stage = this;
+}
+
+Stage::~Stage()
+{
+    // Everything ends as it would one by one, and while there still is a stage to refer to.
+    while (numChildren() > 0) {
+        DisplayObject* top = childList().back();
+        top->dispose();
+        removeChild(top);
+    }
+    while (!children().isEmpty())
+        delete children().last();
+    theStage = nullptr;
+}
+
+void Stage::setSize(QSize size)
+{
+    if (std::exchange(m_size, size) == size)
+        return;
+    contentChanged();
+    emit resized();
+}
+
+DisplayObject* Stage::focus() const
+{
+    return m_focus && m_focus->stage() ? m_focus.get() : nullptr;
+}
+
+void Stage::setFocus(DisplayObject* object)
+{
+    if (m_focus == object)
+        return;
+    if (DisplayObject* previous = std::exchange(m_focus, object))
+        previous->focusChanged(false);
+    if (object && m_focus == object)
+        object->focusChanged(true);
+    emit focusMoved();
+}
+
+bool Stage::sendToFocus(QEvent& event)
+{
+    return focus() && focus()->handleInput(event);
+}
+
+void Stage::requestFrame()
+{
+    if (!std::exchange(m_needsFrame, true))
+        emit frameRequested();
+}
+
+void Stage::drawFrame(Painter& painter)
+{
+    prepareFrame();
+    m_needsFrame = false;
+    painter.clear(toQColor(m_color));
+    render(painter);
+    painter.flush();
+}
+
+DisplayObject* Stage::hitTest(QPointF point)
+{
+    prepareFrame();
+    DisplayObject* hit = Container::hitTest(point);
+    return hit ? hit : this;
+}
+
+}  // namespace pictureboard

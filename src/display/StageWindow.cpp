@@ -1,0 +1,173 @@
+#include "display/StageWindow.h"
+
+#include "display/gpu/Painter.h"
+#include "display/time/Clock.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTouchEvent>
+
+namespace pictureboard {
+namespace {
+
+constexpr int kMouseTouchId = -1;
+/// Qt counts 120 to a notch of the wheel.
+constexpr double kPixelsPerWheelUnit = 0.75;
+
+double framesPerSecond(const QScreen* screen)
+{
+    constexpr double kSlowest = 30;
+    return screen && screen->refreshRate() >= kSlowest ? screen->refreshRate() : kStepsPerSecond;
+}
+
+TouchPhase phaseOf(const QEventPoint& point)
+{
+    switch (point.state()) {
+    case QEventPoint::Pressed:
+        return TouchPhase::Began;
+    case QEventPoint::Released:
+        return TouchPhase::Ended;
+    default:
+        return TouchPhase::Moved;
+    }
+}
+
+}  // namespace
+
+StageWindow::StageWindow(QSize size)
+    : m_stage(size)
+{
+    setSurfaceType(OpenGLSurface);
+    setFormat(Gpu::surfaceFormat());
+    resize(size / devicePixelRatio());
+
+    m_sinceFrame.start();
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &StageWindow::drawFrame);
+    connect(&m_stage, &Stage::frameRequested, this, &StageWindow::scheduleFrame);
+    connect(&m_stage, &Stage::focusMoved, this, [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &StageWindow::followVisibility);
+}
+
+bool StageWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Expose:
+        followVisibility();
+        drawFrame();
+        return true;
+    case QEvent::Resize:
+        m_stage.setSize(size() * devicePixelRatio());
+        break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        handleTouch(*static_cast<QTouchEvent*>(event));
+        return true;
+    case QEvent::TouchCancel:
+        m_stage.touches().cancelAll();
+        return true;
+    case QEvent::MouseButtonPress:
+        handleMouse(*static_cast<QMouseEvent*>(event), TouchPhase::Began);
+        return true;
+    case QEvent::MouseMove:
+        handleMouse(*static_cast<QMouseEvent*>(event), TouchPhase::Moved);
+        return true;
+    case QEvent::MouseButtonRelease:
+        handleMouse(*static_cast<QMouseEvent*>(event), TouchPhase::Ended);
+        return true;
+    case QEvent::Wheel:
+        handleWheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    case QEvent::KeyPress:
+        handleKey(*static_cast<QKeyEvent*>(event));
+        return true;
+    case QEvent::InputMethod:
+    case QEvent::InputMethodQuery:
+        return m_stage.sendToFocus(*event);
+    default:
+        break;
+    }
+    return QWindow::event(event);
+}
+
+void StageWindow::followVisibility()
+{
+    const auto state = QGuiApplication::applicationState();
+    const bool inForeground = isExposed() && state != Qt::ApplicationSuspended && state != Qt::ApplicationHidden;
+    if (std::exchange(m_inForeground, inForeground) == inForeground)
+        return;
+
+    if (inForeground) {
+        frameClock().run(this, framesPerSecond(screen()));
+        scheduleFrame();
+    } else {
+        frameClock().pause();
+        m_stage.touches().cancelAll();
+    }
+}
+
+void StageWindow::scheduleFrame()
+{
+    if (!m_inForeground || m_frameTimer.isActive())
+        return;
+    // A little early, so that it is the display's own beat that paces the frames where there is one.
+    constexpr int kLeadMs = 2;
+    const auto period = static_cast<qint64>(1000 / framesPerSecond(screen())) - kLeadMs;
+    m_frameTimer.start(static_cast<int>(std::max<qint64>(0, period - m_sinceFrame.elapsed())));
+}
+
+void StageWindow::drawFrame()
+{
+    if (!m_inForeground)
+        return;
+    m_sinceFrame.start();
+    if (!m_gpu.makeCurrent(this)) {
+        constexpr int kRetryMs = 250;
+        m_frameTimer.start(kRetryMs);
+        return;
+    }
+
+    m_stage.prepareFrame();
+    m_frameTimer.stop();
+    Painter painter(m_gpu.windowTarget(size() * devicePixelRatio()));
+    m_stage.drawFrame(painter);
+    m_gpu.swapBuffers(this);
+    emit frameShown();
+}
+
+void StageWindow::handleTouch(const QTouchEvent& event)
+{
+    std::vector<TouchReport> reports;
+    for (const QEventPoint& point : event.points())
+        reports.push_back({point.id(), phaseOf(point), point.position() * devicePixelRatio()});
+    m_stage.touches().process(reports);
+}
+
+void StageWindow::handleMouse(const QMouseEvent& event, TouchPhase phase)
+{
+    const bool isFinger = event.button() == Qt::LeftButton || phase == TouchPhase::Moved;
+    // The system repeats real touches as mouse events.
+    if (!isFinger || event.deviceType() == QInputDevice::DeviceType::TouchScreen)
+        return;
+    const TouchReport report{kMouseTouchId, phase, event.position() * devicePixelRatio()};
+    m_stage.touches().process({&report, 1});
+}
+
+void StageWindow::handleWheel(const QWheelEvent& event)
+{
+    const QPointF distance =
+        event.pixelDelta().isNull() ? QPointF(event.angleDelta()) * kPixelsPerWheelUnit : event.pixelDelta();
+    m_stage.touches().turnWheel(event.position() * devicePixelRatio(), distance * devicePixelRatio());
+}
+
+void StageWindow::handleKey(QKeyEvent& event)
+{
+    if (event.key() != Qt::Key_Back && event.key() != Qt::Key_Escape)
+        m_stage.sendToFocus(event);
+    else if (!event.isAutoRepeat())
+        emit m_stage.backPressed();
+}
+
+}  // namespace pictureboard

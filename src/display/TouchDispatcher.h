@@ -1,0 +1,39 @@
+#pragma once
+
+#include "display/Touch.h"
+
+#include <span>
+
+namespace pictureboard {
+
+/// What the device reports of one finger.
+struct TouchReport {
+    int id;
+    TouchPhase phase;
+    QPointF position;
+};
+
+/// Keeps the current touches of a stage and delivers their changes to the objects they began on.
+class TouchDispatcher {
+public:
+    explicit TouchDispatcher(DisplayObject& root);
+
+    void process(std::span<const TouchReport> reports);
+    void cancelAll();
+    void turnWheel(QPointF position, QPointF distance);
+
+    /// Makes the object the touch's target for the rest of its life. Those that heard the touch so far and
+    /// will not any more hear it cancelled: this is how a drag that scrolls never taps.
+    void claim(int id, DisplayObject* claimer);
+
+private:
+    void apply(const TouchReport& report);
+    void deliver();
+    template <typename Event, typename Filter>
+    static void bubble(DisplayObject* target, void (DisplayObject::*signal)(Event&), Event& event, Filter hears);
+
+    DisplayObject& m_root;
+    std::vector<Touch> m_touches;
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace pictureboard {
+
+/// A number from 0 up to, but not including, 1.
+double randomUnit();
+
+/// One of 0 to count − 1, each equally likely.
+int randomIndex(int count);
+
+/// Makes the numbers that follow repeatable.
+void seedRandom(unsigned seed);
+
+/// Takes the numbers from the given source instead, until the next seedRandom().
+void setRandomSource(std::function<double()> source);
+
+}  // namespace pictureboard
