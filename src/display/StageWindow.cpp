@@ -60,6 +60,9 @@ bool StageWindow::event(QEvent* event)
     case QEvent::Resize:
         m_stage.setSize(size() * devicePixelRatio());
         break;
+    case QEvent::PlatformSurface:
+        m_gpu.leaveSurface(this);
+        break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display/particles/ParticleSettings.h"
+#include "display/gpu/Texture.h"
+#include "platform/Result.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace pictureboard {
+
+/// The textures and particle descriptions that screens ask for by name: each picture under its file name
+/// without the extension, each region of an atlas under its own name.
+class AssetStore {
+public:
+    /// Replaces the contents by the files of some folders of the application, decoded on workers. A picture with
+    /// an XML file of the same name is an atlas, unless that file describes particles.
+    void load(const QStringList& folders, QObject* context, std::function<void(double ratio)> progress, Callback<> done);
+    void clear();
+
+    /// Null, with a warning, when there is none.
+    Texture texture(const QString& name) const;
+    bool hasTexture(const QString& name) const { return m_textures.contains(name); }
+    /// In natural order: "tex_2" before "tex_10".
+    QStringList textureNames(const QString& prefix) const;
+    ParticleSettings particles(const QString& name) const { return m_particles.value(name); }
+
+private:
+    static Result<AssetStore> readAsset(const QString& pictureAddress);
+
+    QHash<QString, Texture> m_textures;
+    QHash<QString, ParticleSettings> m_particles;
+};
+
+AssetStore& assets();
+
+}  // namespace pictureboard

@@ -1,0 +1,138 @@
+#include "display/gpu/DrawList.h"
+
+#include <QMatrix4x4>
+#include <QOpenGLShaderProgram>
+
+namespace pictureboard {
+namespace {
+
+// A software renderer pays for every operation on every pixel, so each batch gets the least that serves it.
+constexpr Shader kColorShader{"color", "void main() { gl_FragColor = color; }"};
+constexpr Shader kTextureShader{"texture", "void main() { gl_FragColor = texture2D(page, uv); }"};
+constexpr Shader kTintShader{"tint", "void main() { gl_FragColor = texture2D(page, uv) * color; }"};
+
+void applyBlendMode(QOpenGLFunctions& gl, BlendMode mode)
+{
+    gl.glEnable(GL_BLEND);
+    switch (mode) {
+    case BlendMode::Normal:
+        return gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::None:
+        return gl.glDisable(GL_BLEND);
+    case BlendMode::Add:
+        return gl.glBlendFunc(GL_ONE, GL_ONE);
+    case BlendMode::Erase:
+        return gl.glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::MaskInverted:
+        return gl.glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+    }
+}
+
+void applyClip(QOpenGLFunctions& gl, const QRect& clip, const RenderTarget& target)
+{
+    if (clip.size() == target.size)
+        return gl.glDisable(GL_SCISSOR_TEST);
+    gl.glEnable(GL_SCISSOR_TEST);
+    const int y = target.isWindow ? target.size.height() - clip.y() - clip.height() : clip.y();
+    gl.glScissor(clip.x(), y, clip.width(), clip.height());
+}
+
+QMatrix4x4 projectionOnto(const RenderTarget& target)
+{
+    const int height = target.size.height();
+    QMatrix4x4 projection;
+    projection.ortho(QRectF(0, target.isWindow ? 0 : height, target.size.width(), target.isWindow ? height : -height));
+    return projection;
+}
+
+}  // namespace
+
+DrawList::DrawList(const RenderTarget& target)
+    : m_target(target)
+{
+}
+
+void DrawList::addPolygon(const DrawState& state, std::span<const BatchVertex> corners, bool tinted)
+{
+    if (m_calls.empty() || m_calls.back().mesh || m_calls.back().state != state)
+        m_calls.push_back({state, static_cast<GLint>(m_vertices.size())});
+
+    // Cutting off every second corner, round by round, gives fat triangles, which fill faster than a fan's slivers.
+    const size_t count = corners.size();
+    for (size_t step = 1; 2 * step < count; step *= 2) {
+        for (size_t index = 0; index + step < count; index += 2 * step) {
+            const size_t third = index + 2 * step < count ? index + 2 * step : 0;
+            m_vertices.insert(m_vertices.end(), {corners[index], corners[index + step], corners[third]});
+        }
+    }
+    Call& call = m_calls.back();
+    call.count = static_cast<GLsizei>(m_vertices.size()) - call.first;
+    call.tinted |= tinted;
+}
+
+void DrawList::addMesh(const DrawState& state, const MeshDraw& mesh)
+{
+    m_calls.push_back({.state = state, .mesh = mesh});
+}
+
+void DrawList::restart(std::optional<QColor> background)
+{
+    m_background = background;
+    m_vertices.clear();
+    m_calls.clear();
+}
+
+void DrawList::submit()
+{
+    Gpu& gpu = currentGpu();
+    QOpenGLFunctions& gl = gpu.gl();
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
+    gl.glViewport(0, 0, m_target.size.width(), m_target.size.height());
+    if (m_background) {
+        const float alpha = m_background->alphaF();
+        gl.glDisable(GL_SCISSOR_TEST);
+        gl.glClearColor(m_background->redF() * alpha, m_background->greenF() * alpha, m_background->blueF() * alpha, alpha);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    gpu.streamBuffer().ensure();
+    gl.glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
+    gpu.fillBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_vertices)), GL_STREAM_DRAW);
+
+    const QMatrix4x4 projection = projectionOnto(m_target);
+    for (const Call& call : m_calls) {
+        applyBlendMode(gl, call.state.blendMode);
+        applyClip(gl, call.state.clip, m_target);
+        gl.glBindTexture(GL_TEXTURE_2D, call.state.texture);
+        if (call.mesh)
+            issueMesh(*call.mesh, projection);
+        else
+            issueBatch(call, projection);
+        ++gpu.statistics().drawCalls;
+    }
+    restart(std::nullopt);
+}
+
+void DrawList::issueBatch(const Call& call, const QMatrix4x4& projection)
+{
+    Gpu& gpu = currentGpu();
+    const Shader& textured = call.tinted ? kTintShader : kTextureShader;
+    QOpenGLShaderProgram& program = gpu.program(call.state.texture ? textured : kColorShader);
+    program.bind();
+    program.setUniformValue("projection", projection);
+    gpu.gl().glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
+    gpu.describeVertices({sizeof(BatchVertex), offsetof(BatchVertex, color), GL_UNSIGNED_BYTE, offsetof(BatchVertex, u)});
+    gpu.gl().glDrawArrays(GL_TRIANGLES, call.first, call.count);
+}
+
+void DrawList::issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection)
+{
+    QOpenGLShaderProgram& program = currentGpu().program(*mesh.shader);
+    program.bind();
+    program.setUniformValue("projection", projection * mesh.transform);
+    program.setUniformValue("alpha", static_cast<float>(mesh.alpha));
+    program.setUniformValue("region", QVector4D(mesh.region.x(), mesh.region.y(), mesh.region.width(), mesh.region.height()));
+    mesh.buffers->draw();
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QPolygonF>
+
+#include <memory>
+
+namespace pictureboard {
+
+class PageSlot;
+
+/// A shared handle to a picture that can be drawn. The picture reaches the GPU when it is first drawn, and
+/// again after the context was lost. A null texture draws nothing.
+class Texture {
+    struct Data;
+
+public:
+    /// Finds a texture again for as long as somebody else holds it.
+    using Weak = std::weak_ptr<Data>;
+
+    Texture() = default;
+    /// A picture too large for the GPU is scaled down.
+    explicit Texture(const QImage& image);
+    explicit Texture(const Weak& weak);
+
+    explicit operator bool() const { return m_data != nullptr; }
+    bool operator==(const Texture&) const = default;
+    Weak weak() const { return m_data; }
+
+    QSize size() const;
+    int width() const { return size().width(); }
+    int height() const { return size().height(); }
+    /// The pixels. Null for a render texture.
+    QImage image() const;
+
+private:
+    friend class Painter;
+    friend class RenderTexture;
+
+    /// A texture without pixels of its own, to be drawn into.
+    static Texture blank(QSize size);
+
+    bool isOpaque() const;
+    PageSlot& slot() const;
+    /// The convex outline, as fractions of the size, beyond which nothing would show.
+    const QPolygonF& outline() const;
+    /// The copy that looks best at this many pixels to a texel: halved until no texels are skipped.
+    const Texture& reducedFor(double pixelsPerTexel) const;
+
+    std::shared_ptr<Data> m_data;
+};
+
+/// How many textures exist, for finding leaks.
+int liveTextures();
+
+}  // namespace pictureboard

@@ -1,0 +1,98 @@
+#include "display/text/FontLibrary.h"
+
+#include "platform/Storage.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QXmlStreamReader>
+
+namespace pictureboard {
+namespace {
+
+constexpr int kBold = 1;
+constexpr int kItalic = 2;
+constexpr std::array kStyleAttributes{"regular", "bold", "italic", "boldItalic"};
+
+std::optional<Lettering> letteringOf(const QXmlStreamAttributes& attributes)
+{
+    const auto color = [&](const char* name, const QColor& otherwise) {
+        return attributes.hasAttribute(name) ? QColor::fromString(attributes.value(name)) : otherwise;
+    };
+    const QColor fill = color("fill", {});
+    if (!fill.isValid())
+        return std::nullopt;
+    return Lettering{fill, color("fillBottom", fill), color("outline", Qt::transparent),
+                     attributes.value("outlineWidth").toDouble()};
+}
+
+}  // namespace
+
+FontLibrary& fonts()
+{
+    static FontLibrary library;
+    return library;
+}
+
+Result<> FontLibrary::load(const QString& folderAddress)
+{
+    const QString address = folderAddress + "/fonts.xml";
+    const auto description = readFile(address);
+    if (!description)
+        return description.failure();
+
+    QXmlStreamReader xml(*description);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"font")
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        Family family{.lettering = letteringOf(attributes)};
+        for (size_t style = 0; style < kStyleAttributes.size(); ++style) {
+            if (!attributes.hasAttribute(kStyleAttributes[style]))
+                continue;
+            const QString file = folderAddress + '/' + attributes.value(kStyleAttributes[style]).toString();
+            if (!fileExists(file))
+                return Failure{file + " is missing"};
+            family.paths[style] = *localPath(file);
+        }
+        m_families.insert(attributes.value("name").toString(), family);
+    }
+    if (xml.hasError())
+        return Failure{address + ": " + xml.errorString()};
+    return {};
+}
+
+Typeface FontLibrary::typeface(const QString& name, bool bold, bool italic)
+{
+    const Family family = m_families.value(name);
+    const int wanted = (bold ? kBold : 0) | (italic ? kItalic : 0);
+
+    QFont font(name);
+    int missing = wanted;
+    for (const int style : {wanted, wanted & kBold, wanted & kItalic, 0}) {
+        if (!family.paths[style].isEmpty()) {
+            font = fontOfFile(family.paths[style]);
+            missing = wanted & ~style;
+            break;
+        }
+    }
+    // The text engine thickens or slants a face that has no such style.
+    if (missing & kBold)
+        font.setWeight(std::max(font.weight(), QFont::Bold));
+    if (missing & kItalic)
+        font.setItalic(true);
+    return {font, family.lettering};
+}
+
+const QFont& FontLibrary::fontOfFile(const QString& path)
+{
+    if (!m_openFiles.contains(path)) {
+        const QRawFont face(path, 1);
+        QFont font(QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)).value(0));
+        font.setWeight(static_cast<QFont::Weight>(face.weight()));
+        font.setStyle(face.style());
+        m_openFiles.insert(path, font);
+    }
+    return m_openFiles[path];
+}
+
+}  // namespace pictureboard

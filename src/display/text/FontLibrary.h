@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+
+#include <array>
+#include <optional>
+
+namespace pictureboard {
+
+/// The colours of a font that has its own.
+struct Lettering {
+    QColor fillTop;
+    QColor fillBottom;
+    QColor outline;
+    double outlineWidth = 0;  ///< As a fraction of the font size.
+};
+
+struct Typeface {
+    QFont font;
+    std::optional<Lettering> lettering;
+};
+
+/// The fonts that ship with the application, by the names that texts and templates use. Characters that a
+/// font lacks come from the system's fonts.
+class FontLibrary {
+public:
+    /// Reads fonts.xml of a folder. Each font file is opened when it is first used.
+    Result<> load(const QString& folderAddress);
+
+    Typeface typeface(const QString& name, bool bold, bool italic);
+
+private:
+    struct Family {
+        std::array<QString, 4> paths;  ///< Regular, bold, italic, bold italic; empty where there is none.
+        std::optional<Lettering> lettering;
+    };
+
+    const QFont& fontOfFile(const QString& path);
+
+    QHash<QString, Family> m_families;
+    QHash<QString, QFont> m_openFiles;
+};
+
+FontLibrary& fonts();
+
+}  // namespace pictureboard

@@ -1,0 +1,159 @@
+#include "display/text/TextBlock.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <ranges>
+
+namespace pictureboard {
+namespace {
+
+/// Every text is laid out at this size and scaled from there.
+constexpr int kLayoutSize = 48;
+constexpr double kWidestLine = 1e6;
+/// A box measured from a text must hold that text again.
+constexpr double kWidthTolerance = 0.05;
+
+QString withLineSeparators(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n').replace('\n', QChar::LineSeparator);
+}
+
+/// The share of the spare width that lies left of a line.
+double leftShare(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return 0.5;
+    return alignment & Qt::AlignRight ? 1 : 0;
+}
+
+QColor tinted(const QColor& color, Rgb tint)
+{
+    return {color.red() * qRed(tint) / 255, color.green() * qGreen(tint) / 255, color.blue() * qBlue(tint) / 255,
+            color.alpha()};
+}
+
+bool isPictureFont(const QRawFont& font)
+{
+    return !font.fontTable("CBLC").isEmpty() || !font.fontTable("COLR").isEmpty();
+}
+
+}  // namespace
+
+TextBlock::TextBlock(const QString& text, const TextFormat& format, double wrapWidth)
+    : m_format(format)
+{
+    auto [font, lettering] = fonts().typeface(format.font, format.bold, format.italic);
+    font.setPixelSize(kLayoutSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    m_lettering = lettering;
+
+    const QFontMetricsF metrics(font);
+    m_ascent = metrics.ascent();
+    m_lineHeight = metrics.height();
+    m_layout.setFont(font);
+    m_layout.setText(withLineSeparators(text));
+    m_layout.setCacheEnabled(true);
+    reflow(format.size, wrapWidth);
+}
+
+void TextBlock::reflow(double fontSize, double wrapWidth, bool breakWords)
+{
+    m_format.size = fontSize > 1 ? std::min(fontSize, kWidestLine) : 1;
+    m_scale = m_format.size / kLayoutSize;
+
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    m_layout.setTextOption(option);
+
+    const double lineWidth = std::min(kWidestLine, std::max(0.0, wrapWidth / m_scale) + kWidthTolerance);
+    double widest = 0;
+    m_layout.beginLayout();
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    m_layout.endLayout();
+
+    // Baselines are evenly spaced, whatever the height of a fallback font.
+    for (int index = 0; index < m_layout.lineCount(); ++index) {
+        QTextLine line = m_layout.lineAt(index);
+        line.setPosition({(widest - line.naturalTextWidth()) * leftShare(m_format.alignment),
+                          index * m_lineHeight + m_ascent - line.ascent()});
+    }
+    m_size = {widest, std::max(m_layout.lineCount(), 1) * m_lineHeight};
+}
+
+QRectF TextBlock::inkBounds() const
+{
+    const double sideways = 0.6 * fontSize();
+    const double upright = 0.3 * fontSize();
+    return QRectF({0, 0}, size()).marginsAdded({sideways, upright, sideways, upright});
+}
+
+void TextBlock::paint(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(m_scale, m_scale);
+    painter.setPen(toQColor(m_format.color));
+    if (m_lettering)
+        paintLettering(painter, *m_lettering);
+    else
+        m_layout.draw(&painter, {0, 0});
+    painter.restore();
+}
+
+void TextBlock::paintLettering(QPainter& painter, const Lettering& lettering) const
+{
+    QPainterPath letters;
+    letters.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : m_layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        if (isPictureFont(font)) {
+            painter.drawGlyphRun({0, 0}, run);
+            continue;
+        }
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype index = 0; index < glyphs.size(); ++index)
+            letters.addPath(font.pathForGlyph(glyphs[index]).translated(positions[index]));
+    }
+
+    // The fill covers the inner half of the stroke.
+    const QPen outline(tinted(lettering.outline, m_format.color), 2 * lettering.outlineWidth * kLayoutSize,
+                       Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (lettering.outlineWidth > 0)
+        painter.strokePath(letters, outline);
+
+    QLinearGradient fill(0, 0, 0, m_lineHeight);
+    fill.setSpread(QGradient::RepeatSpread);
+    fill.setColorAt(0.25, tinted(lettering.fillTop, m_format.color));
+    fill.setColorAt(0.8, tinted(lettering.fillBottom, m_format.color));
+    painter.fillPath(letters, fill);
+}
+
+QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bool wordWrap)
+{
+    const auto fits = [&](const QString& candidate) {
+        const TextBlock block(candidate, format, wordWrap ? box.width() : kNoWrap);
+        return block.size().width() <= box.width() + 0.5 &&
+               block.size().height() <= std::max(box.height(), block.lineHeight()) + 0.5;
+    };
+    if (fits(text))
+        return text;
+
+    const auto shortened = [&](int length) {
+        const bool splitsPair = length > 0 && text[length - 1].isHighSurrogate();
+        return text.left(splitsPair ? length - 1 : length).trimmed() + u'…';
+    };
+    const auto lengths = std::views::iota(1, std::max(1, static_cast<int>(text.size())));
+    const auto tooLong = std::ranges::partition_point(lengths, [&](int length) { return fits(shortened(length)); });
+    return shortened(static_cast<int>(tooLong - lengths.begin()));
+}
+
+}  // namespace pictureboard
