@@ -107,7 +107,8 @@ const QTransform& DisplayObject::transform() const
 {
     if (!m_transform) {
         const QPointF xAxis = unitVector(m_rotation + m_skew.y()) * scaleX();
-        const QPointF yAxis = QPointF(-std::sin(m_rotation + m_skew.x()), std::cos(m_rotation + m_skew.x())) * scaleY();
+        const QPointF yAxis =
+            QPointF(-std::sin(m_rotation + m_skew.x()), std::cos(m_rotation + m_skew.x())) * scaleY();
         const QPointF origin = m_position - xAxis * m_pivot.x() - yAxis * m_pivot.y();
         m_transform.emplace(xAxis.x(), xAxis.y(), yAxis.x(), yAxis.y(), origin.x(), origin.y());
     }

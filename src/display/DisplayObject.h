@@ -66,7 +66,8 @@ public:
     void setAlpha(double alpha);
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
-    /// An object at alpha 0 still takes touches; a hidden or untouchable one does not, nor anything inside it.
+    /// An object at alpha 0 still takes touches; a hidden or untouchable one does not, nor anything inside
+    /// it.
     bool isTouchable() const { return m_touchable; }
     void setTouchable(bool touchable) { m_touchable = touchable; }
     /// Without a mode of its own an object blends as its container does.

@@ -42,7 +42,8 @@ inline QPointF centerOf(QSizeF size)
 inline double magnification(const QTransform& transform)
 {
     const auto squared = [](double x, double y) { return x * x + y * y; };
-    return std::sqrt(std::max(squared(transform.m11(), transform.m12()), squared(transform.m21(), transform.m22())));
+    return std::sqrt(
+        std::max(squared(transform.m11(), transform.m12()), squared(transform.m21(), transform.m22())));
 }
 
 }  // namespace pictureboard

@@ -69,7 +69,8 @@ NineSliceImage::NineSliceImage(Texture texture, QRectF grid, double textureScale
 void NineSliceImage::render(Painter& painter)
 {
     const Slices xs = slice(texture().width(), m_grid.left(), m_grid.right(), size().width(), m_textureScale);
-    const Slices ys = slice(texture().height(), m_grid.top(), m_grid.bottom(), size().height(), m_textureScale);
+    const Slices ys =
+        slice(texture().height(), m_grid.top(), m_grid.bottom(), size().height(), m_textureScale);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             painter.drawTexturePart(texture(), cell(xs.source, ys.source, column, row),

@@ -11,7 +11,9 @@ namespace {
 QImage capture(DisplayObject& object, const QTransform& transform, QSizeF size, const QColor& background)
 {
     constexpr double kRoundingError = 1e-6;
-    const auto cut = [](double side) { return static_cast<int>(std::min<double>(largestImageSide(), side + kRoundingError)); };
+    const auto cut = [](double side) {
+        return static_cast<int>(std::min<double>(largestImageSide(), side + kRoundingError));
+    };
     const QRect whole(0, 0, cut(size.width()), cut(size.height()));
     if (whole.isEmpty())
         return {};
@@ -38,7 +40,8 @@ QImage copyAsBitmapData(DisplayObject& object, double valueY)
     const DisplayObject& root = rootOf(object);
     const QRectF bounds = object.boundsIn(&root);
     const QPointF corner(std::max(bounds.x(), 0.0), valueY < 0 ? -valueY : std::max(bounds.y(), 0.0));
-    const QTransform transform = object.transformTo(&root) * QTransform::fromTranslate(-corner.x(), -corner.y());
+    const QTransform transform =
+        object.transformTo(&root) * QTransform::fromTranslate(-corner.x(), -corner.y());
     return capture(object, transform * root.transform(), bounds.size(), Qt::transparent);
 }
 

@@ -46,7 +46,8 @@ StageWindow::StageWindow(QSize size)
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &StageWindow::drawFrame);
     connect(&m_stage, &Stage::frameRequested, this, &StageWindow::scheduleFrame);
-    connect(&m_stage, &Stage::focusMoved, this, [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); });
+    connect(&m_stage, &Stage::focusMoved, this,
+            [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &StageWindow::followVisibility);
 }
 
@@ -98,7 +99,8 @@ bool StageWindow::event(QEvent* event)
 void StageWindow::followVisibility()
 {
     const auto state = QGuiApplication::applicationState();
-    const bool inForeground = isExposed() && state != Qt::ApplicationSuspended && state != Qt::ApplicationHidden;
+    const bool inForeground =
+        isExposed() && state != Qt::ApplicationSuspended && state != Qt::ApplicationHidden;
     if (std::exchange(m_inForeground, inForeground) == inForeground)
         return;
 

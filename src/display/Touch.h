@@ -11,7 +11,8 @@ namespace pictureboard {
 
 class DisplayObject;
 
-/// A touch is Cancelled instead of Ended when it must not count: another object claimed it, or the system did.
+/// A touch is Cancelled instead of Ended when it must not count: another object claimed it, or the system
+/// did.
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 /// One finger, or the mouse with its button down.
@@ -21,7 +22,7 @@ struct Touch {
     QPointF position;  ///< On the stage, like the next two.
     QPointF previousPosition;
     QPointF startPosition;
-    double time = 0;  ///< Of the wall clock.
+    double time = 0;              ///< Of the wall clock.
     Guard<DisplayObject> target;  ///< What it began on, or what has claimed it since.
     bool claimed = false;
 

@@ -72,9 +72,7 @@ void TouchDispatcher::apply(const TouchReport& report)
 void TouchDispatcher::deliver()
 {
     std::set<const DisplayObject*> heard;
-    const auto hearsFirstTime = [&](DisplayObject* object) {
-        return heard.insert(object).second;
-    };
+    const auto hearsFirstTime = [&](DisplayObject* object) { return heard.insert(object).second; };
     // A handler may claim a touch, so each delivery starts from the touches as they are now.
     for (size_t index = 0; index < m_touches.size(); ++index) {
         if (m_touches[index].phase == TouchPhase::Stationary)
@@ -92,7 +90,8 @@ void TouchDispatcher::deliver()
 }
 
 template <typename Event, typename Filter>
-void TouchDispatcher::bubble(DisplayObject* target, void (DisplayObject::*signal)(Event&), Event& event, Filter hears)
+void TouchDispatcher::bubble(DisplayObject* target, void (DisplayObject::*signal)(Event&), Event& event,
+                             Filter hears)
 {
     // The road is fixed first: handlers move and dispose objects.
     std::vector<Guard<DisplayObject>> road;

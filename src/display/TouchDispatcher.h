@@ -30,7 +30,8 @@ private:
     void apply(const TouchReport& report);
     void deliver();
     template <typename Event, typename Filter>
-    static void bubble(DisplayObject* target, void (DisplayObject::*signal)(Event&), Event& event, Filter hears);
+    static void bubble(DisplayObject* target, void (DisplayObject::*signal)(Event&), Event& event,
+                       Filter hears);
 
     DisplayObject& m_root;
     std::vector<Touch> m_touches;

@@ -16,7 +16,8 @@ Result<QStringList> picturesIn(const QStringList& folders)
     QStringList addresses;
     for (const QString& folder : folders) {
         const auto path = localPath(folder);
-        const QStringList files = path ? QDir(*path).entryList({"*.png", "*.jpg"}, QDir::Files) : QStringList();
+        const QStringList files =
+            path ? QDir(*path).entryList({"*.png", "*.jpg"}, QDir::Files) : QStringList();
         if (files.isEmpty())
             return Failure{folder + " is missing or empty"};
         for (const QString& file : files)
@@ -33,7 +34,8 @@ AssetStore& assets()
     return store;
 }
 
-void AssetStore::load(const QStringList& folders, QObject* context, std::function<void(double)> progress, Callback<> done)
+void AssetStore::load(const QStringList& folders, QObject* context, std::function<void(double)> progress,
+                      Callback<> done)
 {
     clear();
     const auto pictures = picturesIn(folders);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/particles/ParticleSettings.h"
 #include "display/gpu/Texture.h"
+#include "display/particles/ParticleSettings.h"
 #include "platform/Result.h"
 
 #include <QHash>
@@ -13,9 +13,10 @@ namespace pictureboard {
 /// without the extension, each region of an atlas under its own name.
 class AssetStore {
 public:
-    /// Replaces the contents by the files of some folders of the application, decoded on workers. A picture with
-    /// an XML file of the same name is an atlas, unless that file describes particles.
-    void load(const QStringList& folders, QObject* context, std::function<void(double ratio)> progress, Callback<> done);
+    /// Replaces the contents by the files of some folders of the application, decoded on workers. A picture
+    /// with an XML file of the same name is an atlas, unless that file describes particles.
+    void load(const QStringList& folders, QObject* context, std::function<void(double ratio)> progress,
+              Callback<> done);
     void clear();
 
     /// Null, with a warning, when there is none.

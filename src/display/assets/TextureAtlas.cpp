@@ -35,8 +35,8 @@ Result<TextureAtlas> TextureAtlas::cut(const QImage& picture, const QByteArray& 
         areaLeft -= static_cast<qint64>(region.width()) * region.height();
         if (areaLeft < 0 || atlas.m_regions.size() == kMostRegions)
             return Failure{"the atlas has too many regions"};
-        atlas.m_regions.push_back(
-            {xml.attributes().value("name").toString(), region.isEmpty() ? Texture() : Texture(picture.copy(region))});
+        atlas.m_regions.push_back({xml.attributes().value("name").toString(),
+                                   region.isEmpty() ? Texture() : Texture(picture.copy(region))});
     }
     if (xml.hasError())
         return Failure{xml.errorString()};

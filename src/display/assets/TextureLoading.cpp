@@ -22,7 +22,8 @@ public:
         if (Value value = held(key))
             return deliverLater(context, [value, done = std::move(done)] { done(value); });
 
-        std::erase_if(m_entries, [](const auto& item) { return !item.second.load && item.second.value.expired(); });
+        std::erase_if(m_entries,
+                      [](const auto& item) { return !item.second.load && item.second.value.expired(); });
         Entry& entry = m_entries[key];
         const bool underWay = entry.load;
         if (!underWay)
@@ -78,7 +79,8 @@ private:
 SharedLoads<Texture, Texture::Weak> textures;
 SharedLoads<SharedAtlas, SharedAtlas::weak_type> atlases;
 
-void cutAtlas(const QImage& picture, const QString& descriptionAddress, QObject* context, const Callback<SharedAtlas>& done)
+void cutAtlas(const QImage& picture, const QString& descriptionAddress, QObject* context,
+              const Callback<SharedAtlas>& done)
 {
     loadBytes(descriptionAddress, context, [=](Result<QByteArray> description) {
         if (!description)

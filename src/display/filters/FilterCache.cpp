@@ -19,8 +19,11 @@ QRectF withOverhang(const QRectF& bounds)
 /// as a little larger, so that its shadow does not grow without limit.
 QTransform containerToOwn(const DisplayObject& object)
 {
-    const auto inverse = [](double scale) { return std::copysign(1 / std::max(std::abs(scale), 0.2), scale); };
-    return QTransform::fromScale(inverse(object.scaleX()), inverse(object.scaleY())).rotateRadians(-object.rotation());
+    const auto inverse = [](double scale) {
+        return std::copysign(1 / std::max(std::abs(scale), 0.2), scale);
+    };
+    return QTransform::fromScale(inverse(object.scaleX()), inverse(object.scaleY()))
+        .rotateRadians(-object.rotation());
 }
 
 }  // namespace
@@ -56,10 +59,11 @@ void FilterCache::draw(DisplayObject& object, Painter& painter)
 void FilterCache::capture(DisplayObject& object)
 {
     const QPointF corner(std::floor(m_area->x() * m_scale), std::floor(m_area->y() * m_scale));
-    const QImage picture = drawToImage((m_area->size() * m_scale).toSize() + QSize(2, 2), [&](Painter& painter) {
-        const Painter::Scope scope(painter, QTransform(m_scale, 0, 0, m_scale, -corner.x(), -corner.y()));
-        object.render(painter);
-    });
+    const QImage picture =
+        drawToImage((m_area->size() * m_scale).toSize() + QSize(2, 2), [&](Painter& painter) {
+            const Painter::Scope scope(painter, QTransform(m_scale, 0, 0, m_scale, -corner.x(), -corner.y()));
+            object.render(painter);
+        });
 
     const QRect visible = visibleBounds(picture);
     const QRect kept = visible.adjusted(-1, -1, 1, 1);

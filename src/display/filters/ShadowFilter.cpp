@@ -40,8 +40,9 @@ bool ShadowFilter::orient(const QTransform& containerToPicture)
     const QPoint offset(boundedPixels(shift.x(), kLargestOffset), boundedPixels(shift.y(), kLargestOffset));
 
     const double reach = std::abs(m_shadow.blur) * kRadiusPerBlur * m_shadow.resolution;
-    const QSize radius(boundedPixels(std::ceil(reach * std::hypot(map.m11(), map.m21()) - 0.25), kLargestRadius),
-                       boundedPixels(std::ceil(reach * std::hypot(map.m12(), map.m22()) - 0.25), kLargestRadius));
+    const QSize radius(
+        boundedPixels(std::ceil(reach * std::hypot(map.m11(), map.m21()) - 0.25), kLargestRadius),
+        boundedPixels(std::ceil(reach * std::hypot(map.m12(), map.m22()) - 0.25), kLargestRadius));
 
     const bool reblur = std::exchange(m_radius, radius) != radius;
     if (reblur)
@@ -68,7 +69,8 @@ QImage ShadowFilter::apply(const QImage& content)
 QImage ShadowFilter::silhouetteOf(const QImage& content) const
 {
     const QSize margin = m_radius * (kPasses / m_shadow.resolution);
-    const QRect padded = content.rect().adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
+    const QRect padded =
+        content.rect().adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
 
     const QSize reduced = (padded.size() * m_shadow.resolution).expandedTo({1, 1});
     QImage coverage = content.copy(padded)

@@ -41,7 +41,8 @@ QMatrix4x4 projectionOnto(const RenderTarget& target)
 {
     const int height = target.size.height();
     QMatrix4x4 projection;
-    projection.ortho(QRectF(0, target.isWindow ? 0 : height, target.size.width(), target.isWindow ? height : -height));
+    projection.ortho(
+        QRectF(0, target.isWindow ? 0 : height, target.size.width(), target.isWindow ? height : -height));
     return projection;
 }
 
@@ -57,7 +58,8 @@ void DrawList::addPolygon(const DrawState& state, std::span<const BatchVertex> c
     if (m_calls.empty() || m_calls.back().mesh || m_calls.back().state != state)
         m_calls.push_back({state, static_cast<GLint>(m_vertices.size())});
 
-    // Cutting off every second corner, round by round, gives fat triangles, which fill faster than a fan's slivers.
+    // Cutting off every second corner, round by round, gives fat triangles, which fill faster than a fan's
+    // slivers.
     const size_t count = corners.size();
     for (size_t step = 1; 2 * step < count; step *= 2) {
         for (size_t index = 0; index + step < count; index += 2 * step) {
@@ -91,7 +93,8 @@ void DrawList::submit()
     if (m_background) {
         const float alpha = m_background->alphaF();
         gl.glDisable(GL_SCISSOR_TEST);
-        gl.glClearColor(m_background->redF() * alpha, m_background->greenF() * alpha, m_background->blueF() * alpha, alpha);
+        gl.glClearColor(m_background->redF() * alpha, m_background->greenF() * alpha,
+                        m_background->blueF() * alpha, alpha);
         gl.glClear(GL_COLOR_BUFFER_BIT);
     }
 
@@ -121,7 +124,8 @@ void DrawList::issueBatch(const Call& call, const QMatrix4x4& projection)
     program.bind();
     program.setUniformValue("projection", projection);
     gpu.gl().glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
-    gpu.describeVertices({sizeof(BatchVertex), offsetof(BatchVertex, color), GL_UNSIGNED_BYTE, offsetof(BatchVertex, u)});
+    gpu.describeVertices(
+        {sizeof(BatchVertex), offsetof(BatchVertex, color), GL_UNSIGNED_BYTE, offsetof(BatchVertex, u)});
     gpu.gl().glDrawArrays(GL_TRIANGLES, call.first, call.count);
 }
 
@@ -131,7 +135,8 @@ void DrawList::issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection)
     program.bind();
     program.setUniformValue("projection", projection * mesh.transform);
     program.setUniformValue("alpha", static_cast<float>(mesh.alpha));
-    program.setUniformValue("region", QVector4D(mesh.region.x(), mesh.region.y(), mesh.region.width(), mesh.region.height()));
+    program.setUniformValue(
+        "region", QVector4D(mesh.region.x(), mesh.region.y(), mesh.region.width(), mesh.region.height()));
     mesh.buffers->draw();
 }
 

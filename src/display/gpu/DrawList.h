@@ -44,7 +44,8 @@ public:
     void addPolygon(const DrawState& state, std::span<const BatchVertex> corners, bool tinted);
     void addMesh(const DrawState& state, const MeshDraw& mesh);
 
-    /// Forgets what has been added: something is about to cover it. The target starts from the colour, if any.
+    /// Forgets what has been added: something is about to cover it. The target starts from the colour, if
+    /// any.
     void restart(std::optional<QColor> background);
     void submit();
 

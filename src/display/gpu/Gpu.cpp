@@ -75,7 +75,8 @@ Result<> Gpu::open()
     if (!context->create())
         return Failure{"OpenGL is not available"};
     m_offscreen.create();
-    if (!context->makeCurrent(&m_offscreen) || !context->functions()->hasOpenGLFeature(QOpenGLFunctions::Framebuffers))
+    if (!context->makeCurrent(&m_offscreen) ||
+        !context->functions()->hasOpenGLFeature(QOpenGLFunctions::Framebuffers))
         return Failure{"OpenGL 2 is not available"};
     m_context = std::move(context);
 
@@ -122,7 +123,8 @@ void Gpu::describeVertices(const VertexLayout& layout)
         // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset into a buffer as a pointer.
         const auto* start = reinterpret_cast<const void*>(offset);
         gl().glEnableVertexAttribArray(attribute);
-        gl().glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(layout.stride), start);
+        gl().glVertexAttribPointer(attribute, count, type, type != GL_FLOAT,
+                                   static_cast<GLsizei>(layout.stride), start);
     };
     describe(PositionAttribute, 2, GL_FLOAT, 0);
     describe(ColorAttribute, 4, layout.colorType, layout.colorOffset);
@@ -136,7 +138,8 @@ QOpenGLShaderProgram& Gpu::program(const Shader& shader)
         program = std::make_unique<QOpenGLShaderProgram>();
         program->setObjectName(shader.name);
         program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-        program->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(kFragmentPreamble) + shader.source);
+        program->addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                         QByteArray(kFragmentPreamble) + shader.source);
         program->bindAttributeLocation("position", PositionAttribute);
         program->bindAttributeLocation("vertexColor", ColorAttribute);
         program->bindAttributeLocation("vertexUv", UvAttribute);

@@ -7,9 +7,14 @@ namespace pictureboard {
 MeshVertex MeshVertex::at(QPointF position, QPointF uv, Rgb color, double alpha)
 {
     const auto narrow = [](double value) { return static_cast<float>(value); };
-    return {narrow(position.x()),          narrow(position.y()),         narrow(qRed(color) / 255.0),
-            narrow(qGreen(color) / 255.0), narrow(qBlue(color) / 255.0), narrow(alpha),
-            narrow(uv.x()),                narrow(uv.y())};
+    return {narrow(position.x()),
+            narrow(position.y()),
+            narrow(qRed(color) / 255.0),
+            narrow(qGreen(color) / 255.0),
+            narrow(qBlue(color) / 255.0),
+            narrow(alpha),
+            narrow(uv.x()),
+            narrow(uv.y())};
 }
 
 void MeshBuffers::setGeometry(MeshGeometry geometry)
@@ -32,7 +37,8 @@ void MeshBuffers::draw()
     }
 
     gpu.describeVertices({sizeof(MeshVertex), offsetof(MeshVertex, r), GL_FLOAT, offsetof(MeshVertex, u)});
-    gpu.gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
+    gpu.gl().glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_geometry.indices.size()), GL_UNSIGNED_INT,
+                            nullptr);
 }
 
 }  // namespace pictureboard

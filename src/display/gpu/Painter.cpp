@@ -59,7 +59,8 @@ struct Painter::Fill {
     QRectF region;
 };
 
-Painter::Scope::Scope(Painter& painter, const QTransform& transform, double alpha, std::optional<BlendMode> blendMode)
+Painter::Scope::Scope(Painter& painter, const QTransform& transform, double alpha,
+                      std::optional<BlendMode> blendMode)
     : m_painter(painter)
     , m_saved(painter.m_state)
 {
@@ -112,7 +113,8 @@ void Painter::drawTexture(const Texture& texture, const QRectF& rect, Rgb tint)
     if (isUpright(placement) && sides == QSizeF(texture.size()))
         placement = onWholePixels(placement);
 
-    const Texture& shown = texture.reducedFor(std::max(sides.width() / texture.width(), sides.height() / texture.height()));
+    const Texture& shown =
+        texture.reducedFor(std::max(sides.width() / texture.width(), sides.height() / texture.height()));
     const PageSlot& slot = shown.slot();
     addPolygon(placement, shown.outline(), {tint, shown.isOpaque(), slot.textureName(), slot.region()});
 }
@@ -124,7 +126,8 @@ void Painter::drawTexturePart(const Texture& texture, const QRectF& part, const 
 
     const PageSlot& slot = texture.slot();
     const QRectF& whole = slot.region();
-    const QTransform toPage(whole.width() / texture.width(), 0, 0, whole.height() / texture.height(), whole.x(), whole.y());
+    const QTransform toPage(whole.width() / texture.width(), 0, 0, whole.height() / texture.height(),
+                            whole.x(), whole.y());
     const QTransform placement = placementOf(rect);
     addPolygon(isUpright(placement) ? onWholePixels(placement) : placement, unitCorners(),
                {tint, false, slot.textureName(), toPage.mapRect(part)});
@@ -153,7 +156,8 @@ void Painter::addPolygon(const QTransform& placement, const QPolygonF& outline, 
     if (fill.opaque && !isUpright(placement))
         return addSmoothRect(placement, state, fill);
 
-    if (fill.opaque && m_state.alpha == 1 && (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::None)) {
+    if (fill.opaque && m_state.alpha == 1 &&
+        (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::None)) {
         const QRectF box = placement.mapRect(kUnitSquare);
         if (box.width() * box.height() >= kLargeArea)
             state.blendMode = BlendMode::None;
@@ -195,7 +199,8 @@ double rasterScale(const QTransform& transform, QSizeF area)
     constexpr double kRoundingError = 1e-3;
 
     const double shown = std::max(kLeast, magnification(transform));
-    const double stepped = std::exp2(std::ceil(std::log2(shown) * kStepsPerDoubling - kRoundingError) / kStepsPerDoubling);
+    const double stepped =
+        std::exp2(std::ceil(std::log2(shown) * kStepsPerDoubling - kRoundingError) / kStepsPerDoubling);
     // Half the longest side leaves room for a filter's margins.
     const double bySide = 0.5 * largestImageSide() / std::max(area.width(), area.height());
     return std::min({stepped, bySide, std::sqrt(kMostPixels / (area.width() * area.height()))});

@@ -28,7 +28,8 @@ QImage RenderTexture::toImage()
     QImage image(size(), QImage::Format_RGBA8888_Premultiplied);
     if (m_framebuffer) {
         bindFramebuffer();
-        currentGpu().gl().glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        currentGpu().gl().glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                       image.bits());
     } else {
         image.fill(Qt::transparent);
     }
@@ -41,7 +42,8 @@ GLuint RenderTexture::bindFramebuffer()
     const bool isNew = m_framebuffer.ensure();
     gl.glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.name());
     if (isNew)
-        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.slot().textureName(), 0);
+        gl.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                  m_texture.slot().textureName(), 0);
     return m_framebuffer.name();
 }
 

@@ -17,7 +17,8 @@ QImage fitForUpload(QImage image)
 {
     if (const int side = largestImageSide(); std::max(image.width(), image.height()) > side)
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
+                                            : QImage::Format_RGBX8888);
     return image;
 }
 
@@ -99,17 +100,20 @@ const QPolygonF& Texture::outline() const
         if (m_data->pixels.isNull() || isOpaque())
             outline = QPolygonF({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         else
-            outline = QTransform::fromScale(1.0 / width(), 1.0 / height()).map(visibleOutline(m_data->pixels));
+            outline =
+                QTransform::fromScale(1.0 / width(), 1.0 / height()).map(visibleOutline(m_data->pixels));
     }
     return *outline;
 }
 
 const Texture& Texture::reducedFor(double pixelsPerTexel) const
 {
-    if (pixelsPerTexel > 0.5 + 1e-6 || m_data->pixels.isNull() || std::min(width(), height()) <= kSmallestReducedSide)
+    if (pixelsPerTexel > 0.5 + 1e-6 || m_data->pixels.isNull() ||
+        std::min(width(), height()) <= kSmallestReducedSide)
         return *this;
     if (!m_data->half)
-        m_data->half = Texture(m_data->pixels.scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_data->half =
+            Texture(m_data->pixels.scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return m_data->half.reducedFor(pixelsPerTexel * 2);
 }
 

@@ -38,7 +38,8 @@ TexturePage::TexturePage(QSize size)
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    nullptr);
     ++currentGpu().statistics().allocations;
 }
 
@@ -67,7 +68,8 @@ void PageSlot::upload(const QImage& pixels)
 
 std::unique_ptr<PageSlot> TexturePages::take(QSize size)
 {
-    if (std::max(size.width(), size.height()) > kLargestSharedSide || size.width() * size.height() > kLargestSharedArea)
+    if (std::max(size.width(), size.height()) > kLargestSharedSide ||
+        size.width() * size.height() > kLargestSharedArea)
         return takeWholePage(size);
 
     // One empty page is kept, so that a text that changes every frame does not make a page every frame.
@@ -77,7 +79,8 @@ std::unique_ptr<PageSlot> TexturePages::take(QSize size)
     for (size_t index = 0;; ++index) {
         if (index == m_pages.size())
             m_pages.push_back(std::make_shared<TexturePage>(kPageSize));
-        if (const auto taken = m_pages[index]->packer.take(size.grownBy({kBorder, kBorder, kBorder, kBorder})))
+        if (const auto taken =
+                m_pages[index]->packer.take(size.grownBy({kBorder, kBorder, kBorder, kBorder})))
             return std::make_unique<PageSlot>(m_pages[index], *taken, kBorder);
     }
 }

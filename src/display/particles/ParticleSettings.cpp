@@ -23,12 +23,15 @@ std::optional<ParticleSettings> parseParticleSettings(const QByteArray& descript
     for (; xml.readNextStartElement(); xml.skipCurrentElement())
         elements.insert(xml.name().toString(), xml.attributes());
 
-    const auto number = [&](const char* element, const char* name) { return elements[element].value(name).toDouble(); };
+    const auto number = [&](const char* element, const char* name) {
+        return elements[element].value(name).toDouble();
+    };
     const auto varied = [&](const char* element, const char* name = "value") {
         return Varied{number(element, name), number(element, "variance")};
     };
     const auto color = [&](const char* element) {
-        return std::array{varied(element, "r"), varied(element, "g"), varied(element, "b"), Varied{number(element, "a")}};
+        return std::array{varied(element, "r"), varied(element, "g"), varied(element, "b"),
+                          Varied{number(element, "a")}};
     };
     return ParticleSettings{
         .count = root.value("count").toInt(),

@@ -45,7 +45,8 @@ void ParticleSystem::render(Painter& painter)
         const double progress = particle.age / particle.life;
         const QPointF center = (particle.velocity + m_settings.gravity * particle.age / 2) * particle.age;
         const double side = std::lerp(particle.startSize, particle.endSize, progress);
-        const QVector4D color = particle.startColor + (particle.endColor - particle.startColor) * static_cast<float>(progress);
+        const QVector4D color =
+            particle.startColor + (particle.endColor - particle.startColor) * static_cast<float>(progress);
 
         const Painter::Scope scope(painter, {}, color.w());
         const Rgb tint = qRgba(qRound(color.x() * 255), qRound(color.y() * 255), qRound(color.z() * 255), 0);

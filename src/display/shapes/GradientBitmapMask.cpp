@@ -26,11 +26,14 @@ void GradientBitmapMask::setColors(std::span<const Rgb> stops)
         const Rgb color = stops[std::min<size_t>(stop, stops.size() - 1)];
         const double along = static_cast<double>(stop) / bands;
         for (const double across : {0.0, 1.0}) {
-            const QPointF uv = m_direction == Qt::Horizontal ? QPointF(along, across) : QPointF(across, along);
-            geometry.vertices.push_back(MeshVertex::at({uv.x() * size.width(), uv.y() * size.height()}, uv, color));
+            const QPointF uv =
+                m_direction == Qt::Horizontal ? QPointF(along, across) : QPointF(across, along);
+            geometry.vertices.push_back(
+                MeshVertex::at({uv.x() * size.width(), uv.y() * size.height()}, uv, color));
         }
         if (const quint32 first = 2 * stop; stop < bands)
-            geometry.indices.insert(geometry.indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+            geometry.indices.insert(geometry.indices.end(),
+                                    {first, first + 2, first + 1, first + 2, first + 3, first + 1});
     }
     setGeometry(std::move(geometry));
 }

@@ -4,7 +4,8 @@
 
 namespace pictureboard {
 
-const Shader kVertexColorShader{"VertexColor", "void main() { gl_FragColor = vec4(color.rgb, 1.0) * color.a * alpha; }"};
+const Shader kVertexColorShader{"VertexColor",
+                                "void main() { gl_FragColor = vec4(color.rgb, 1.0) * color.a * alpha; }"};
 
 Mesh::Mesh(const Shader& shader)
     : m_shader(shader)

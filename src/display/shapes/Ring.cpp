@@ -32,7 +32,8 @@ void Ring::setNumSectors(int count)
         for (quint32 step = 0; step <= triangles; ++step) {
             const double angle = sectorAngle * (sector + static_cast<double>(step) / triangles);
             const quint32 index = sector * (triangles + 1) + step;
-            geometry.vertices.push_back(MeshVertex::at(QPointF(std::sin(angle), std::cos(angle)) * m_radius, {}, rimColor));
+            geometry.vertices.push_back(
+                MeshVertex::at(QPointF(std::sin(angle), std::cos(angle)) * m_radius, {}, rimColor));
             if (step < triangles)
                 geometry.indices.insert(geometry.indices.end(), {firstCenter + sector % 2, index, index + 1});
         }

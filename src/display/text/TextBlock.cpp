@@ -31,8 +31,8 @@ double leftShare(Qt::Alignment alignment)
 
 QColor tinted(const QColor& color, Rgb tint)
 {
-    return {color.red() * qRed(tint) / 255, color.green() * qGreen(tint) / 255, color.blue() * qBlue(tint) / 255,
-            color.alpha()};
+    return {color.red() * qRed(tint) / 255, color.green() * qGreen(tint) / 255,
+            color.blue() * qBlue(tint) / 255, color.alpha()};
 }
 
 bool isPictureFont(const QRawFont& font)
@@ -152,7 +152,8 @@ QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bo
         return text.left(splitsPair ? length - 1 : length).trimmed() + u'…';
     };
     const auto lengths = std::views::iota(1, std::max(1, static_cast<int>(text.size())));
-    const auto tooLong = std::ranges::partition_point(lengths, [&](int length) { return fits(shortened(length)); });
+    const auto tooLong =
+        std::ranges::partition_point(lengths, [&](int length) { return fits(shortened(length)); });
     return shortened(static_cast<int>(tooLong - lengths.begin()));
 }
 

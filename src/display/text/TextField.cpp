@@ -87,7 +87,8 @@ const TextBlock& TextField::block() const
 {
     if (!m_block) {
         const double wrapWidth = m_wordWrap ? m_size.width() : kNoWrap;
-        const QString text = m_overflow == TextOverflow::Elide ? elidedText(m_text, m_format, m_size, m_wordWrap) : m_text;
+        const QString text =
+            m_overflow == TextOverflow::Elide ? elidedText(m_text, m_format, m_size, m_wordWrap) : m_text;
         m_block = std::make_unique<TextBlock>(text, m_format, wrapWidth);
         if (m_overflow == TextOverflow::Shrink)
             shrinkToFit(*m_block, m_size, wrapWidth);

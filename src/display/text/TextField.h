@@ -34,7 +34,10 @@ public:
     const TextBlock& block() const;
     QRectF textBounds() const;
 
-    QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(QRectF({0, 0}, m_size)); }
+    QRectF boundsUnder(const QTransform& transform) const override
+    {
+        return transform.mapRect(QRectF({0, 0}, m_size));
+    }
     void render(Painter& painter) override;
 
 private:

@@ -111,7 +111,8 @@ void Clock::stopAll(const QObject* context)
 
 bool Clock::isAnimating() const
 {
-    return std::ranges::any_of(m_tasks, [&](const auto& task) { return task->due <= m_time && isLive(*task); });
+    return std::ranges::any_of(m_tasks,
+                               [&](const auto& task) { return task->due <= m_time && isLive(*task); });
 }
 
 void Clock::run(QObject* driver, double framesPerSecond)

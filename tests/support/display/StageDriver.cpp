@@ -109,7 +109,8 @@ void StageDriver::tap(const DisplayObject* object)
     settle();
     const QPointF point = centerOnStage(object);
     const DisplayObject* hit = stage().hitTest(point);
-    ASSERT_TRUE(QRectF({0, 0}, stage().size()).contains(point)) << object->metaObject()->className() << " is off the stage";
+    ASSERT_TRUE(QRectF({0, 0}, stage().size()).contains(point))
+        << object->metaObject()->className() << " is off the stage";
     ASSERT_TRUE(hit != &stage() && (hit->isWithin(object) || object->isWithin(hit)))
         << object->metaObject()->className() << " is covered by " << hit->metaObject()->className();
     tap(point);
@@ -140,8 +141,8 @@ void StageDriver::pinch(QLineF first, QLineF second, double seconds)
 
 void StageDriver::turnWheel(QPointF point, int notches)
 {
-    QWheelEvent event(point, point, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(point, point, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&m_window, &event);
     settle();
 }

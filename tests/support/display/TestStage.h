@@ -29,7 +29,8 @@ double differingShare(const QImage& first, const QImage& second, int tolerance =
 MATCHER_P2(IsNearColor, expected, tolerance, qPrintable("is near " + toQColor(expected).name()))
 {
     *result_listener << "which is " << qPrintable(toQColor(arg).name());
-    return std::abs(qRed(arg) - qRed(expected)) <= tolerance && std::abs(qGreen(arg) - qGreen(expected)) <= tolerance &&
+    return std::abs(qRed(arg) - qRed(expected)) <= tolerance &&
+           std::abs(qGreen(arg) - qGreen(expected)) <= tolerance &&
            std::abs(qBlue(arg) - qBlue(expected)) <= tolerance;
 }
 
