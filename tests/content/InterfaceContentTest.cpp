@@ -1,3 +1,4 @@
+#include "content/ApplicationFiles.h"
 #include "data/Loc.h"
 #include "platform/Storage.h"
 #include "platform/audio/Sound.h"
@@ -6,43 +7,18 @@
 #include <QImageReader>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 namespace pictureboard {
 namespace {
 
-using Attributes = QHash<QString, QString>;
 using Sizes = QMap<QString, QSize>;
 
 const QStringList kEditions{"en", "ru"};
 constexpr int kLongestAtlasSide = 2048;
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(QDir(applicationFolder()).filePath(path));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-    return file.readAll();
-}
-
 QHash<QString, QString> textsOf(const QString& edition)
 {
     return Loc::parse(contentOf(QString("locale/localizations.%1.csv").arg(edition)));
-}
-
-/// The attributes of every element of this name in an XML file.
-std::vector<Attributes> elementsOf(const QString& path, const QString& name)
-{
-    std::vector<Attributes> elements;
-    QXmlStreamReader xml(contentOf(path));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != name)
-            continue;
-        Attributes& element = elements.emplace_back();
-        for (const QXmlStreamAttribute& attribute : xml.attributes())
-            element.insert(attribute.name().toString(), attribute.value().toString());
-    }
-    EXPECT_FALSE(xml.hasError()) << qPrintable(path);
-    return elements;
 }
 
 Sizes regionsOf(const QString& atlasPath)

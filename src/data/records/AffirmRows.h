@@ -7,7 +7,7 @@ namespace pictureboard {
 /// An affirmation of the catalogue.
 struct AffirmRow {
     int id = 0;
-    int categoryId = 0;
+    QString categoryId;  ///< The stem of the symbol that stands for its category.
     QString category;
     QString text;
 };

@@ -36,7 +36,7 @@ SymbolItem categoryOf(const SymbolItem& first)
 AffirmRow affirmationOf(const QSqlRecord& row)
 {
     return {.id = storedWhole(row.value("id")),
-            .categoryId = storedWhole(row.value("category_id")),
+            .categoryId = row.value("category_id").toString(),
             .category = row.value("category").toString(),
             .text = row.value("text").toString()};
 }

@@ -1,6 +1,6 @@
 #include "catalogue/Badge.h"
 
-#include "catalogue/Cells.h"
+#include "core/Cells.h"
 
 #include <QPainter>
 

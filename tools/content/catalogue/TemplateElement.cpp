@@ -1,7 +1,7 @@
 #include "catalogue/TemplateElement.h"
 
 #include "catalogue/Badge.h"
-#include "catalogue/Cells.h"
+#include "core/Cells.h"
 #include "catalogue/Symbols.h"
 
 #include <QtMath>

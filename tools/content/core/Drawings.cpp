@@ -1,15 +1,10 @@
 #include "core/Drawings.h"
 
-#include "core/Svg.h"
-#include "core/Table.h"
-
 #include <QRegularExpression>
 
 namespace pictureboard::content {
 
-namespace {
-
-Svg filledIn(const Row& row)
+Svg drawingOf(const Row& row)
 {
     Svg art = Svg::load(row["art"]);
     for (const auto& [column, cell] : row.cells.asKeyValueRange()) {
@@ -22,13 +17,11 @@ Svg filledIn(const Row& row)
     return art;
 }
 
-}  // namespace
-
 std::vector<Sprite> readDrawings(const QString& path, int scale)
 {
     std::vector<Sprite> sprites;
     for (const Row& row : readTable(path)) {
-        const Svg art = filledIn(row);
+        const Svg art = drawingOf(row);
         const double zoom = row.cells.value("size").isEmpty() ? 1 : row.number("size") / art.size().width();
         sprites.push_back({row["name"], art.picture((art.size() * zoom).toSize() * scale)});
     }

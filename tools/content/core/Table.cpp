@@ -1,5 +1,6 @@
 #include "core/Table.h"
 
+#include "core/Cells.h"
 #include "core/Sources.h"
 
 namespace pictureboard::content {
@@ -13,11 +14,7 @@ QString Row::operator[](const QString& column) const
 
 double Row::number(const QString& column) const
 {
-    bool isNumber = false;
-    const double value = (*this)[column].toDouble(&isNumber);
-    if (!isNumber)
-        reject(column + " is not a number");
-    return value;
+    return numberIn(*this, (*this)[column]);
 }
 
 int Row::integer(const QString& column) const

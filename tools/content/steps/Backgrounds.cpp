@@ -1,6 +1,5 @@
 #include "core/Pictures.h"
-#include "core/Svg.h"
-#include "core/Table.h"
+#include "core/Drawings.h"
 #include "steps/Steps.h"
 
 #include <QFile>
@@ -43,9 +42,7 @@ void planWallpapers(Plan& plan, Backgrounds& backgrounds)
 /// The drawing on its ground, among its eight neighbours, which reach into it wherever it reaches into them.
 Svg seamlessTile(const Row& row)
 {
-    Svg drawing = Svg::load("patterns/" + row["drawing"] + ".svg");
-    for (const auto& [column, value] : row.cells.asKeyValueRange())
-        drawing = drawing.replaced('{' + column + '}', value);
+    const Svg drawing = drawingOf(row);
     const QSizeF size = drawing.size();
     QString elements =
         QString(R"(<rect width="100%" height="100%" fill="%1"/><defs><g id="tile">%2</g></defs>)")

@@ -1,5 +1,5 @@
 #include "catalogue/Badge.h"
-#include "catalogue/Cells.h"
+#include "core/Cells.h"
 #include "catalogue/Symbols.h"
 #include "catalogue/TemplateElement.h"
 #include "core/Database.h"

@@ -22,7 +22,7 @@ inline QString iconFolder(int scale)
 
 void planBackgrounds(Plan& plan);
 void planDatabases(Plan& plan);
-void planProtectedPicture(Plan& plan);
+void planCredits(Plan& plan);
 void planSymbolPictures(Plan& plan);
 void planTexts(Plan& plan);
 void planFonts(Plan& plan);
@@ -36,7 +36,7 @@ void planSounds(Plan& plan);
 
 inline constexpr std::array kSteps{
     planSounds,      planTexts,        planFonts,          planFontTiles, planIcons,
-    planSkins,       planStartScreens, planSinglePictures, planParticles, planProtectedPicture,
+    planSkins,       planStartScreens, planSinglePictures, planParticles, planCredits,
     planBackgrounds, planDatabases,    planSymbolPictures,
 };
 

@@ -1,4 +1,4 @@
-#include "catalogue/Cells.h"
+#include "core/Cells.h"
 
 #include <algorithm>
 
