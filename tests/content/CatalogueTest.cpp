@@ -24,10 +24,12 @@ constexpr int kFirstBadgeCategoryId = 50;
 class ShippedCatalogue : public testing::TestWithParam<std::tuple<std::string, int>> {
 protected:
     const int scale = std::get<int>(GetParam());
-    const LoadedData data{QSize(1280, 800) * scale, QString::fromStdString(std::get<std::string>(GetParam()))};
+    const LoadedData data{QSize(1280, 800) * scale,
+                          QString::fromStdString(std::get<std::string>(GetParam()))};
 };
 
-INSTANTIATE_TEST_SUITE_P(, ShippedCatalogue, testing::Combine(testing::Values("en", "ru"), testing::Values(1, 2)));
+INSTANTIATE_TEST_SUITE_P(, ShippedCatalogue,
+                         testing::Combine(testing::Values("en", "ru"), testing::Values(1, 2)));
 
 bool isBlank(const QImage& image)
 {

@@ -1,8 +1,8 @@
 #include "catalogue/TemplateElement.h"
 
 #include "catalogue/Badge.h"
-#include "core/Cells.h"
 #include "catalogue/Symbols.h"
+#include "core/Cells.h"
 
 #include <QtMath>
 

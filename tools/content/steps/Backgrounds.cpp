@@ -1,5 +1,5 @@
-#include "core/Pictures.h"
 #include "core/Drawings.h"
+#include "core/Pictures.h"
 #include "steps/Steps.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "catalogue/Badge.h"
-#include "core/Cells.h"
 #include "catalogue/Symbols.h"
 #include "catalogue/TemplateElement.h"
+#include "core/Cells.h"
 #include "core/Database.h"
 #include "core/Sources.h"
 #include "steps/Steps.h"
