@@ -1,0 +1,37 @@
+#include "data/Main.h"
+
+#include <gmock/gmock.h>
+
+namespace pictureboard {
+namespace {
+
+TEST(Main, MetricsFollowTheStage)
+{
+    struct Case {
+        QSize stage;
+        int scale;
+        double gap, smallestFont, smallFont, middleFont, bigFont;
+        int header, symbol, icon;
+    };
+    const Case cases[]{
+        {{800, 480}, 1, 16, 15.2, 17.6, 24, 40, 44, 64, 44},
+        {{801, 481}, 1, 16, 15.2, 17.6, 24, 40, 66, 128, 64},
+        {{1024, 600}, 1, 20.4, 19.4, 22.5, 30.7, 51.2, 66, 128, 64},
+        {{1300, 800}, 1, 26, 24.7, 28.6, 39, 65, 66, 256, 120},
+        {{1800, 900}, 1, 36, 34.2, 39.6, 54, 90, 66, 256, 120},
+        {{1801, 900}, 2, 36, 34.2, 39.6, 54, 90, 132, 256, 120},
+    };
+    for (const Case& c : cases) {
+        Main::measure(c.stage);
+        EXPECT_EQ(std::tie(Main::APP_SCALE, Main::GAP, Main::SMALL_VERY_FONT_SIZE, Main::SMALL_FONT_SIZE,
+                           Main::MIDDLE_FONT_SIZE, Main::BIG_FONT_SIZE, Main::HEADER_HEIGHT,
+                           Main::SIZE_SYMBOL, Main::SIZE_ICON),
+                  std::tie(c.scale, c.gap, c.smallestFont, c.smallFont, c.middleFont, c.bigFont, c.header,
+                           c.symbol, c.icon));
+    }
+    Main::reset();
+    EXPECT_EQ(Main::GAP, 10);
+}
+
+}  // namespace
+}  // namespace pictureboard

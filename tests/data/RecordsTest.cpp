@@ -1,0 +1,77 @@
+#include "data/Password.h"
+#include "data/records/BackgroundValue.h"
+#include "data/records/SymbolType.h"
+#include "data/records/TemplateRows.h"
+#include "platform/Storage.h"
+#include "support/platform/Waiting.h"
+
+#include <gmock/gmock.h>
+
+namespace pictureboard {
+namespace {
+
+TEST(SymbolType, FollowsFromTheSource)
+{
+    using enum SymbolType;
+    const std::tuple<QString, SymbolType, QString> cases[]{
+        {"04_06", LocalApp, "assets/symbols/1x/04/04_06.png"},
+        {"04_xx", LocalApp, "assets/symbols/1x/04/04_xx.png"},
+        {"04_07", LocalStorage, "app-storage:/assets/symbols/1x/04/04_07.png"},
+        {"assets/a.png", LocalStorage, "assets/a.png"},
+        {"app-storage:/mysymbols/a.png", LocalUser, "app-storage:/mysymbols/a.png"},
+        {"https://example.org/a.png", Web, "https://example.org/a.png"},
+    };
+    for (const auto& [source, type, address] : cases) {
+        EXPECT_EQ(symbolTypeOf(source), type) << source.toStdString();
+        EXPECT_EQ(symbolAddress(source), address) << source.toStdString();
+    }
+}
+
+TEST(BackgroundValue, IsToldByItsForm)
+{
+    using enum BackgroundType;
+    const std::tuple<QString, BackgroundType, QString> cases[]{
+        {"st_12", Tile, "assets/patterns/st_12.jpg"},
+        {"st_123456789", Tile, "assets/patterns/st_123456789.jpg"},
+        {"123456.jpg", Picture, "en/bg/123456.jpg"},
+        {"1234567.jpg", Photo, "1234567.jpg"},
+        {"16777215", Color, ""},
+        {"", Color, ""},
+    };
+    for (const auto& [value, type, address] : cases) {
+        EXPECT_EQ(typeBG(value), type) << value.toStdString();
+        EXPECT_EQ(backgroundAddress(value), address) << value.toStdString();
+    }
+    EXPECT_EQ(backgroundColor(colorBackground(0x12AB34)), 0x12AB34);
+    EXPECT_EQ(backgroundColor("-1"), kWhite);
+    EXPECT_EQ(backgroundColor("null"), kBlack);
+    for (const char* hostile : {"st_/../../../../x", "../../jpg", "file:///home/me/a.jpg"})
+        EXPECT_EQ(localPath(backgroundAddress(hostile)), std::nullopt) << hostile;
+}
+
+TEST(TemplateRows, ASizeThatNoScreenHasGivesTheFactorOne)
+{
+    EXPECT_EQ(stageFactor(1536, 1024), 1.5);
+    for (const double side : {0.0, -800.0, 1e-300, 1e300, qQNaN()})
+        EXPECT_EQ(stageFactor(1536, side), 1) << side;
+}
+
+TEST(Password, MatchesDigestsAndOldClearTexts)
+{
+    const auto matches = [](const QString& typed, const QString& stored) {
+        return *await<bool>(
+            [&](QObject* context, auto done) { checkPassword(typed, stored, context, done); });
+    };
+    const QString digest = *digestPassword("ключ");
+    EXPECT_TRUE(digest.startsWith("$argon2id$"));
+    EXPECT_NE(digest, *digestPassword("ключ"));
+    EXPECT_TRUE(matches("ключ", digest));
+    EXPECT_FALSE(matches("Ключ", digest));
+    EXPECT_FALSE(matches(digest, digest));
+    EXPECT_TRUE(matches("0123456789", "0123456789"));
+    EXPECT_FALSE(matches("abc", "abcd"));
+    EXPECT_FALSE(matches("not a digest", "not a digest"));
+}
+
+}  // namespace
+}  // namespace pictureboard

@@ -1,0 +1,293 @@
+#include "data/stores/Templates.h"
+
+#include "data/LoadData.h"
+#include "data/Main.h"
+#include "data/stores/UserFiles.h"
+#include "platform/Storage.h"
+#include "support/data/LoadedData.h"
+#include "support/data/SmallApplication.h"
+#include "support/platform/FullDisk.h"
+#include "support/platform/Waiting.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace pictureboard {
+namespace {
+
+const QString kUserDatabase = "app-storage:/en/db/user.db";
+
+/// Two hundred elements that all carry the board's name, in which no two fields are alike.
+TemplateDraft board(const QString& name, const QString& uid = "0A1B2C3D-4E5")
+{
+    TemplateDraft draft{.uid = uid,
+                        .name = name,
+                        .image = "app-storage:/boards/a.jpg",
+                        .bgimage = "st_2",
+                        .stage = {1280, 800}};
+    for (int depth = 0; depth < 200; ++depth) {
+        draft.elements += {static_cast<ElementKind>(depth % 4),
+                           "-35",
+                           name + " 'a' \"б\" 🌞",
+                           -1,
+                           2,
+                           3,
+                           4,
+                           true,
+                           false,
+                           -0.1,
+                           1.0 / 3,
+                           0.7,
+                           depth,
+                           "null",
+                           "Times",
+                           "true",
+                           "false",
+                           5,
+                           0xFFEEDD,
+                           {FilterType::Glow, 0x010203, 6, 0.2, -0.3, 0.4, -0.5}};
+    }
+    return draft;
+}
+
+TemplateDraft withDrawing(TemplateDraft draft)
+{
+    QImage drawing(4, 4, QImage::Format_ARGB32);
+    drawing.fill(Qt::red);
+    draft.drawings.insert(newOwnPictureAddress(), drawing);
+    return draft;
+}
+
+Result<> save(const TemplateDraft& draft)
+{
+    return await(std::bind_front(saveTemplate, draft));
+}
+
+Result<> remove(const UserTemplateRow& row)
+{
+    return await(std::bind_front(deleteTemplate, row));
+}
+
+Result<QList<ElementRow>> elementsOf(const auto& row)
+{
+    return await<QList<ElementRow>>(std::bind_front(readTemplate, sampleOf(row)));
+}
+
+class TemplatesTest : public testing::Test, public SmallApplication {
+protected:
+    TemplatesTest()
+    {
+        EXPECT_TRUE(start());
+        waitForPendingWork();
+    }
+
+    /// Expects the only template to be one of board()'s, whole, and gives its name.
+    static QString wholeTemplate()
+    {
+        EXPECT_EQ(LoadData::userTemplates.size(), 1);
+        const UserTemplateRow row = LoadData::userTemplates.value(0);
+        const auto elements = elementsOf(row);
+        EXPECT_TRUE(elements && *elements == board(row.name).elements);
+        return row.name;
+    }
+};
+
+TEST_F(TemplatesTest, ABoardComesBackAsItWasSaved)
+{
+    TemplateDraft draft = withDrawing(board("Plans"));
+    draft.password = "secret";
+    ASSERT_TRUE(save(draft));
+    const auto listed = LoadData::userTemplates;
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(wholeTemplate(), "Plans");
+    EXPECT_EQ(LoadData::userTemplates, listed);
+    EXPECT_EQ(listed[0],
+              (UserTemplateRow{"Plans", "", draft.image, draft.uid, "st_2", 1280, 800, listed[0].pass}));
+    EXPECT_TRUE(listed[0].pass.startsWith("$argon2id$"));
+    EXPECT_FALSE(readFile(kUserDatabase)->contains("secret"));
+    EXPECT_TRUE(fileExists(draft.drawings.firstKey()));
+}
+
+TEST_F(TemplatesTest, TheStoredFormIsTheDocumentedOne)
+{
+    TemplateDraft draft = board("Plans", "t");
+    draft.elements = {
+        {.source = "04_00", .xpos = -10.9, .ypos = 20.9, .width = 30.9, .flipver = true, .rotation = 0.25}};
+    ASSERT_TRUE(save(draft));
+
+    const auto asText = [](const QSqlRecord& record) {
+        QStringList fields;
+        for (int i = 0; i < record.count(); ++i)
+            fields += record.fieldName(i) + '=' + (record.isNull(i) ? "NULL" : record.value(i).toString());
+        return fields.join(' ').toStdString();
+    };
+    EXPECT_EQ(asText(queryUserDatabase("SELECT * FROM t")[0]),
+              "id=1 type=Picture typesymbol=null source=04_00 xpos=-10 ypos=20 width=30 height=0 fliphor=0 "
+              "flipver=1 scalex=1 scaley=1 rotation=0.25 depth=0 name=null fontFamily=null fontWeight=null "
+              "fontStyle=null fontSize=0 color=0 filtertype=0 filtercolor=0 filtersize=0 filtersat=0 "
+              "filtercon=0 filterbri=0 filterhue=0");
+    EXPECT_EQ(asText(queryUserDatabase("SELECT * FROM usertemplates")[0]),
+              "id=1 name=Plans desc= image=app-storage:/boards/a.jpg uid=t date=sdf bgimage=st_2 "
+              "bgcolor=NULL width=1280 height=800 pass=");
+}
+
+TEST_F(TemplatesTest, RowsWrittenByOthersAreReadWithinBounds)
+{
+    edit(kUserDatabase, R"(INSERT INTO usertemplates (uid, width, pass) VALUES ('a`b', '800', 1234);
+        CREATE TABLE "a`b" (type, xpos, scalex, scaley, fontSize, color, filtertype, filtersize);
+        INSERT INTO "a`b" VALUES ('TextBox', '12.5', 9e999, 'big', 1e18, -1, 7, -4), ('Video', 0, 0, 0, 0, 0, 0, 0),
+            ('Picture', 0, 0, 0, 0, 0, 0, 0))");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(LoadData::userTemplates[0].pass, "1234");
+    EXPECT_EQ(LoadData::userTemplates[0].width, 800);
+    const ElementRow expected{
+        .type = ElementKind::TextBox, .source = "null", .xpos = 12.5, .fontSize = 2000, .color = kWhite};
+    EXPECT_EQ(*elementsOf(LoadData::userTemplates[0]), QList{expected});
+
+    EXPECT_EQ(elementsOf(LoadData::builtinTemplates[0])->first().source, "01_00");
+    EXPECT_FALSE(elementsOf(UserTemplateRow{.uid = "missing"}));
+}
+
+TEST_F(TemplatesTest, AnOverwriteKeepsTheUidAndComesFirst)
+{
+    ASSERT_TRUE(save(board("Old", "a")));
+    ASSERT_TRUE(save(board("Other", "b")));
+    ASSERT_TRUE(save(board("New", "a")));
+    ASSERT_EQ(LoadData::userTemplates.size(), 2);
+    EXPECT_EQ(LoadData::userTemplates[0].uid, "a");
+
+    ASSERT_TRUE(remove(LoadData::userTemplates[1]));
+    EXPECT_EQ(wholeTemplate(), "New");
+    EXPECT_TRUE(queryUserDatabase("SELECT * FROM sqlite_master WHERE name = 'b'").isEmpty());
+}
+
+TEST_F(TemplatesTest, APreviewGoesWithTheLastTemplateThatShowsIt)
+{
+    const QString preview = board("").image;
+    ASSERT_TRUE(writeFile(preview, "picture"));
+    ASSERT_TRUE(save(board("One", "a")));
+    ASSERT_TRUE(save(board("Two", "b")));
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(fileExists(preview));
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_FALSE(fileExists(preview));
+}
+
+TEST_F(TemplatesTest, AHostileRowCostsNothingButItself)
+{
+    ASSERT_TRUE(save(board("Kept")));
+    EXPECT_FALSE(save(board("Usurper", "Options")));
+    EXPECT_TRUE(remove({.image = kUserDatabase, .uid = "UserTemplates"}));
+    EXPECT_TRUE(
+        remove({.image = "app-storage:/boards/../en/db/user.db", .uid = "x`; DROP TABLE options; --"}));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(wholeTemplate(), "Kept");
+}
+
+TEST_F(TemplatesTest, WhereverTheDiskFillsTheOldTemplateStays)
+{
+    ASSERT_TRUE(save(board("Old")));
+    const TemplateDraft larger = withDrawing(board(QString(300, 'N')));
+    int failures = 0;
+    for (qint64 room = 10;; room += 6000) {
+        std::optional<FullDisk> disk(room);
+        if (save(larger))
+            break;
+        disk.reset();
+        ASSERT_LT(++failures, 100);
+        ASSERT_EQ(wholeTemplate(), "Old") << room;
+        ASSERT_FALSE(fileExists(larger.drawings.firstKey()));
+    }
+    EXPECT_GT(failures, 10);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(wholeTemplate(), larger.name);
+}
+
+TEST_F(TemplatesTest, ALockedDatabaseRefusesADeletionAndKeepsThePreview)
+{
+    ASSERT_TRUE(writeFile(board("").image, "picture"));
+    ASSERT_TRUE(save(board("Old")));
+    SqlSession other(*localPath(kUserDatabase));
+    ASSERT_TRUE(other.execute("BEGIN"));
+    ASSERT_TRUE(other.execute("SELECT * FROM options"));  // A reader, so that only the commit fails.
+
+    EXPECT_FALSE(remove(LoadData::userTemplates[0]));
+    ASSERT_TRUE(other.execute("COMMIT"));
+    EXPECT_EQ(wholeTemplate(), "Old");
+    EXPECT_TRUE(fileExists(board("").image));
+}
+
+// These tests run again in a second process, which is handed the storage folder and plays the other part.
+
+constexpr auto kTwinsStorage = "PICTUREBOARD_TEST_STORAGE";
+
+void startTwin(QProcess& twin, const SmallApplication& application)
+{
+    Main::reset();
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kTwinsStorage, storageFolder());
+    environment.insert("TMPDIR", application.home.path());  // The twin never gets to tidy up.
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    twin.setProcessEnvironment(environment);
+    const QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    twin.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TemplatesTest." + test});
+}
+
+bool becomeTwin(SmallApplication& application)
+{
+    if (!qEnvironmentVariableIsSet(kTwinsStorage))
+        return false;
+    setStorageFolder(qEnvironmentVariable(kTwinsStorage));
+    EXPECT_TRUE(application.start());
+    return true;
+}
+
+TEST_F(TemplatesTest, AKillAnywhereInAnOverwriteLeavesOneWholeTemplate)
+{
+    if (becomeTwin(*this)) {
+        for (int round = 0; save(board(QString::number(round))); ++round)
+            std::fputs("saved\n", stderr);
+        return;
+    }
+    ASSERT_TRUE(save(board("Old")));
+    const QString journal = kUserDatabase + "-journal";
+    int interrupted = 0;
+    for (int kill = 0; kill < 20 || interrupted < 10; ++kill) {
+        ASSERT_LT(kill, 200) << "the kills keep missing the transaction";
+        QProcess twin;
+        twin.setReadChannel(QProcess::StandardError);
+        startTwin(twin, *this);
+        while (!twin.readAll().contains("saved"))
+            ASSERT_TRUE(twin.waitForReadyRead());
+        QThread::usleep(kill % 20 * 1100);
+        twin.kill();
+        twin.waitForFinished();
+        interrupted += fileExists(journal);
+
+        ASSERT_TRUE(start());
+        EXPECT_NE(wholeTemplate(), "Old");
+    }
+}
+
+TEST_F(TemplatesTest, TheApplicationsEndFinishesASave)
+{
+    if (becomeTwin(*this)) {
+        TemplateDraft draft = board("Last");
+        draft.password = "slow";
+        saveTemplate(draft, nullptr, {});
+        std::destroy_at(QCoreApplication::instance());
+        std::_Exit(EXIT_SUCCESS);
+    }
+    QProcess twin;
+    startTwin(twin, *this);
+    ASSERT_TRUE(twin.waitForFinished());
+    EXPECT_EQ(twin.exitStatus(), QProcess::NormalExit);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(wholeTemplate(), "Last");
+}
+
+}  // namespace
+}  // namespace pictureboard
