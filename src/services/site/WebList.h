@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Http.h"
+#include "services/site/WebItem.h"
+
+namespace pictureboard {
+
+enum class WebOrder { Date, Rating };
+
+struct WebPage {
+    int page = 0;  ///< From 1, and never past `pages`; 0 when the site does not say.
+    int pages = 0;
+    QList<WebItem> items;
+};
+
+/// Which page of the site's symbols or boards is wanted, in which order. The mode and each mode's page are
+/// remembered for the run; the order begins by date. After any change, call request().
+class WebList {
+public:
+    WebMode mode() const { return Main::LAST_WEB_MODE; }
+    void setMode(WebMode mode) { Main::LAST_WEB_MODE = mode; }
+    void setOrder(WebOrder order) { m_order = order; }
+    void setPage(int page);
+
+    /// Ends the request before it, so the latest wins. A failure is for the toast "ERROR_SERVER"; for a reply
+    /// that cannot be read nothing is called. The request goes on for as long as its context lives.
+    void request(QObject* context, Callback<WebPage> done);
+
+private:
+    int& rememberedPage();
+
+    WebOrder m_order = WebOrder::Date;
+    HttpCall m_call;
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,87 @@
+#include "services/LinkLists.h"
+
+#include "services/OnlineTest.h"
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+
+class LinkListsTest : public OnlineTest {
+protected:
+    QList<AdvItem> apps()
+    {
+        lists.requestFeed();
+        waitForPendingWork();
+        return lists.appCollection();
+    }
+
+    static QStringList linksOf(const QList<AdvItem>& items)
+    {
+        QStringList links;
+        for (const AdvItem& item : items) {
+            EXPECT_FALSE(item.name.isEmpty());
+            links.append(item.url);
+        }
+        return links;
+    }
+
+    LinkLists lists;
+};
+
+TEST_F(LinkListsTest, TheFeedListsTheOtherApplications)
+{
+    site.content.feedRows[0].remove("desc");
+    const QString icons = site.address() + "/xml/icons/";
+    EXPECT_THAT(apps(),
+                ElementsAre(AdvItem{"Application 3", "", icons + "3.png", "https://example.org/apps/3"},
+                            AdvItem{"Application 7", "Another application of ours", icons + "7.png",
+                                    "https://example.org/apps/7"}));
+    EXPECT_THAT(site.paths(), ElementsAre("/xml/google_en.xml"));
+}
+
+TEST_F(LinkListsTest, TheFeedLinksOnlyToTheWebAndToMail)
+{
+    site.content.feedRows.clear();
+    for (const auto* link : {"file:///usr/bin/yes", "###", "", "/bin/sh", "smb://host/a",
+                             "http://example.org", "mailto:a@example.org?attach=/etc/passwd"})
+        site.content.feedRows.append({{"name", "Name"}, {"url", link}});
+    EXPECT_THAT(linksOf(apps()), ElementsAre("http://example.org", "mailto:a@example.org"));
+}
+
+TEST_F(LinkListsTest, OnlyAFailedFeedGivesWayToTheLocalList)
+{
+    Main::OTHER_APPS =
+        QStringList{"Local|Ours|local.png|https://example.org/local", "Unreleased|Ours|soon.png"};
+    site.content.feedRows.clear();
+    EXPECT_TRUE(apps().isEmpty());
+
+    using enum StandInSite::Fault;
+    for (const auto fault : {ErrorStatus, CutOff, Endless, Malformed}) {
+        site.misbehave("/xml/google_en.xml", fault);
+        EXPECT_THAT(apps(),
+                    ElementsAre(AdvItem{"Local", "Ours", "en/adv/local.png", "https://example.org/local"}));
+    }
+}
+
+TEST_F(LinkListsTest, HoldOnlyEntriesThatLeadSomewhere)
+{
+    data.restart();
+    EXPECT_TRUE(apps().isEmpty());
+    EXPECT_TRUE(lists.webCollection().isEmpty());
+    EXPECT_THAT(lists.tutCollection(), ElementsAre(testing::Property(&AdvItem::startsTutorial, true)));
+
+    Main::ASSETS_URL = "http://site";
+    Main::CONTACT_MAIL = "us@site";
+    Main::GUIDE_VIDEO_URL = "http://guide";
+    Main::WEIGHT_VIDEO_URL = "http://weight";
+    Main::LOVE_VIDEO_URL = "http://love";
+    const QList<AdvItem> entries = lists.webCollection() + lists.tutCollection();
+    EXPECT_THAT(linksOf(entries), ElementsAre("http://site", "mailto:us@site", "http://guide", "###",
+                                              "http://weight", "http://love"));
+    for (const AdvItem& entry : entries)
+        EXPECT_TRUE(fileExists(entry.icon)) << qPrintable(entry.icon);
+}
+
+}  // namespace
+}  // namespace pictureboard

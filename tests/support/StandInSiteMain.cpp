@@ -1,0 +1,29 @@
+#include "support/services/StandInSite.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <iostream>
+
+using namespace pictureboard;
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription("Stands in for the site, the promotion feed and the image search. "
+                                        "What is published to it lasts until it ends.");
+    arguments.addHelpOption();
+    arguments.addOption({"port", "The loopback port to listen on.", "number", "8642"});
+    arguments.process(application);
+
+    StandInSite site(arguments.value("port").toUShort());
+    if (!site.isListening()) {
+        std::cerr << "The port is taken\n";
+        return EXIT_FAILURE;
+    }
+    site.content.addSamples(5 * site.content.pageSize);
+    site.onRequest = [](const SiteRequest& request) { std::cout << qPrintable(request.path) << std::endl; };
+    std::cout << "Serving " << qPrintable(site.address()) << std::endl;
+    return QCoreApplication::exec();
+}
