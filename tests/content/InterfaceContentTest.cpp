@@ -42,16 +42,17 @@ Sizes texturesIn(const QString& folder)
     return textures;
 }
 
-/// What the first group of `pattern` captures, all over the application's sources.
+/// What the first group of `pattern` captures, all over the application's code.
 QSet<QString> quotedInSources(const QString& pattern)
 {
     const QRegularExpression expression(pattern);
+    const QRegularExpression comment(R"((?<=\s)//.*)");
     QSet<QString> names;
     QDirIterator files(PICTUREBOARD_SOURCE_FOLDER, {"*.cpp", "*.h"}, QDir::Files,
                        QDirIterator::Subdirectories);
     EXPECT_TRUE(files.hasNext());
     while (files.hasNext()) {
-        const QString source = contentOf(files.next());
+        const QString source = QString(contentOf(files.next())).remove(comment);
         for (const QRegularExpressionMatch& match : expression.globalMatch(source))
             names << match.captured(1);
     }

@@ -1,9 +1,8 @@
 #include "core/Svg.h"
 
+#include "core/Emoji.h"
 #include "core/Sources.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <librsvg/rsvg.h>
@@ -13,17 +12,6 @@
 namespace pictureboard::content {
 
 namespace {
-
-constexpr QSizeF kEmojiSize(128, 128);
-
-Svg emoji(const QString& name)
-{
-    static const QJsonObject icons =
-        QJsonDocument::fromJson(readFile("node_modules/@iconify-json/noto/icons.json"))["icons"].toObject();
-    if (!icons.contains(name))
-        fail("there is no picture noto:" + name);
-    return Svg::compose(kEmojiSize, icons[name]["body"].toString());
-}
 
 QString iconPath(const QString& weight, const QString& name)
 {
@@ -66,7 +54,7 @@ Svg Svg::load(const QString& art)
     const QString family = art.section(':', 0, 0);
     const QString name = art.section(':', 1);
     if (family == "noto")
-        return emoji(name);
+        return compose(kEmojiSize, emojiElements(name));
     return {QString::fromUtf8(readFile(name.isEmpty() ? art : iconPath(family, name))), art};
 }
 
