@@ -99,8 +99,9 @@ void SoundManager::crossFade(const QString& fadeOutId, const QString& fadeInId, 
 {
     if (!soundIsPlaying(fadeInId))
         playSound(fadeInId, 0, fadeInRepetitions);
-    fadeOut(fadeOutId, seconds);
+    tweenVolume(fadeOutId, 0, seconds);
     tweenVolume(fadeInId, fadeInVolume, seconds);
+    frameClock().delayCall(this, seconds, [this, fadeOutId] { std::ignore = stopSound(fadeOutId); });
 }
 
 Result<std::shared_ptr<SoundChannel>> SoundManager::getSoundChannel(const QString& id) const

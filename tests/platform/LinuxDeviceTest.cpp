@@ -2,6 +2,7 @@
 
 #include "platform/Storage.h"
 #include "support/platform/PrivateDesktop.h"
+#include "support/platform/TemporaryHome.h"
 
 #include <QApplication>
 #include <QDBusArgument>
@@ -49,7 +50,8 @@ protected:
         return QTest::qWaitFor([&] { return added.has_value(); }) && *added;
     }
 
-    QTemporaryDir home;
+    TemporaryHome temporaryHome;
+    const QDir home{temporaryHome.path()};
     const DesktopFolders folders{home.filePath("Pictures"), home.filePath("cache"), home.filePath("config")};
     const QDir units{home.filePath("config/systemd/user")};
     PrivateDesktop desktop;
@@ -68,7 +70,7 @@ TEST_F(LinuxDeviceTest, AddsEveryPhotoAsAFileOfItsOwn)
 
 TEST_F(LinuxDeviceTest, ReportsAPhotoThatCannotBeWritten)
 {
-    ASSERT_TRUE(writePath(folders.pictures, "a file in the folder's place"));
+    ASSERT_TRUE(writePath(folders.pictures + "/Picture Board", "a file in the folder's place"));
     EXPECT_FALSE(addPhoto());
 }
 

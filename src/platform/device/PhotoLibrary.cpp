@@ -13,12 +13,14 @@ namespace pictureboard {
 namespace {
 
 constexpr int kPhotoQuality = 95;
+constexpr auto kPhotoFilter = "JPEG, PNG, GIF, WebP (*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG)";
 
 }  // namespace
 
 void pickPhotoFile(const QString& folder, QObject* context, Device::PhotoPicked picked)
 {
-    auto* dialog = new QFileDialog(nullptr, {}, folder, "*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG");
+    auto* dialog = new QFileDialog(nullptr, {}, folder, kPhotoFilter);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAttribute(Qt::WA_QuitOnClose, false);
