@@ -4,6 +4,9 @@
 #include "support/platform/Waiting.h"
 
 #include <QBuffer>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -124,6 +127,25 @@ TEST_F(HttpTest, SpeaksOnlyHttp)
 {
     for (const char* address : {"file:///etc/passwd", "data:,text", "/getnewsymbol.php", ""})
         EXPECT_FALSE(send({.url = QUrl(address)})) << address;
+}
+
+TEST_F(HttpTest, RefusesAServerThatNobodyVouchesFor)
+{
+    QProcess openssl;
+    openssl.start("openssl", QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                                    "-keyout - -subj /CN=test -addext subjectAltName=IP:127.0.0.1"));
+    ASSERT_TRUE(openssl.waitForFinished());
+    const QByteArray pem = openssl.readAll();
+    QSslConfiguration selfSigned;
+    selfSigned.setLocalCertificate(QSslCertificate(pem));
+    selfSigned.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    selfSigned.setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSslServer impostor;
+    impostor.setSslConfiguration(selfSigned);
+    ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
+
+    const auto body = send({.url = QString("https://127.0.0.1:%1/").arg(impostor.serverPort()), .timeout = 10s});
+    EXPECT_TRUE(body.failure().message.endsWith("SslHandshakeFailedError"));
 }
 
 TEST_F(HttpTest, AnEndlessReplyMeetsTheSizeLimitOrTheTimeOut)
