@@ -19,8 +19,10 @@ constexpr qint64 kChunkSize = 256 << 10;
 QNetworkAccessManager& network()
 {
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        qAddPostRoutine([] { delete manager; });  // Its thread has to end while there is an application.
+    }
     return *manager;
 }
 

@@ -132,8 +132,9 @@ TEST_F(HttpTest, SpeaksOnlyHttp)
 TEST_F(HttpTest, RefusesAServerThatNobodyVouchesFor)
 {
     QProcess openssl;
-    openssl.start("openssl", QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
-                                                    "-keyout - -subj /CN=test -addext subjectAltName=IP:127.0.0.1"));
+    openssl.start("openssl",
+                  QProcess::splitCommand(u"req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes "
+                                         "-keyout - -subj /CN=test -addext subjectAltName=IP:127.0.0.1"));
     ASSERT_TRUE(openssl.waitForFinished());
     const QByteArray pem = openssl.readAll();
     QSslConfiguration selfSigned;
@@ -144,7 +145,8 @@ TEST_F(HttpTest, RefusesAServerThatNobodyVouchesFor)
     impostor.setSslConfiguration(selfSigned);
     ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
 
-    const auto body = send({.url = QString("https://127.0.0.1:%1/").arg(impostor.serverPort()), .timeout = 10s});
+    const auto body =
+        send({.url = QString("https://127.0.0.1:%1/").arg(impostor.serverPort()), .timeout = 10s});
     EXPECT_TRUE(body.failure().message.endsWith("SslHandshakeFailedError"));
 }
 
