@@ -145,8 +145,10 @@ void StageWindow::drawFrame()
 void StageWindow::handleTouch(const QTouchEvent& event)
 {
     std::vector<TouchReport> reports;
-    for (const QEventPoint& point : event.points())
-        reports.push_back({point.id(), phaseOf(point), point.position() * devicePixelRatio()});
+    for (const QEventPoint& point : event.points()) {
+        if (point.state() != QEventPoint::Stationary)
+            reports.push_back({point.id(), phaseOf(point), point.position() * devicePixelRatio()});
+    }
     m_stage.touches().process(reports);
 }
 

@@ -75,6 +75,8 @@ Typeface FontLibrary::typeface(const QString& name, bool bold, bool italic)
             break;
         }
     }
+    // The system's first choice for an emoji would be a font with black outlines of them.
+    font.setFamilies({font.family(), "Noto Color Emoji"});
     // The text engine thickens or slants a face that has no such style.
     if (missing & kBold)
         font.setWeight(std::max(font.weight(), QFont::Bold));

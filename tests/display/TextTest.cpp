@@ -1,0 +1,110 @@
+#include "display/Snapshot.h"
+#include "display/text/TextBlock.h"
+#include "display/text/TextField.h"
+#include "support/display/TestStage.h"
+
+namespace pictureboard {
+namespace {
+
+class Text : public testing::Test, public TestStage {
+protected:
+    void SetUp() override { ASSERT_TRUE(fonts().load("assets/fonts")); }
+
+    static QImage drawn(const QString& text, const TextFormat& format)
+    {
+        TextField field({600, 150}, text, format);
+        return copyAsBitmapData3(field, true);
+    }
+
+    static int countPixels(const QImage& image, const std::function<bool(QRgb)>& counts)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += counts(image.pixel(x, y));
+        }
+        return count;
+    }
+};
+
+TEST_F(Text, WrapsAtWordsAndBreaksAtLineEnds)
+{
+    const TextFormat format{.size = 20.4};
+    const double oneLine = TextBlock("dreams come true", format).size().width();
+    const auto lines = [&](const QString& text, double width) {
+        return TextBlock(text, format, width).layout().lineCount();
+    };
+
+    EXPECT_EQ(lines("dreams come true", oneLine), 1);
+    EXPECT_EQ(lines("dreams come true", oneLine - 1), 2);
+    EXPECT_EQ(lines("a\nb\rc\r\nd", kNoWrap), 4);
+    EXPECT_NEAR(TextBlock("dreams come true", {.size = 40.8}).size().width(), 2 * oneLine, 1e-6);
+}
+
+TEST_F(Text, ShrinksOrElidesToFitItsBox)
+{
+    const QString text = "Every day I grow unmistakably stronger and calmer";
+    TextField field({200, 100}, text, {.size = 90, .alignment = Qt::AlignCenter});
+
+    field.setOverflow(TextOverflow::Shrink);
+    EXPECT_TRUE(QRectF(-1, -1, 202, 102).contains(field.textBounds()));
+    EXPECT_GT(field.block().fontSize(), 20);
+    EXPECT_EQ(field.textBounds().center(), QPointF(100, 50));
+    EXPECT_EQ(field.format().size, 90);
+
+    field.setFormat({.size = 30});
+    field.setOverflow(TextOverflow::Elide);
+    EXPECT_TRUE(QRectF(-1, -1, 202, 102).contains(field.textBounds()));
+    EXPECT_TRUE(field.block().layout().text().startsWith("Every day I grow"));
+    EXPECT_TRUE(field.block().layout().text().endsWith(u'…'));
+}
+
+TEST_F(Text, StaysSharpWhenEnlarged)
+{
+    Container group;
+    group.add<TextField>(QSizeF(60, 20), "Sharp", TextFormat{.size = 12})->setScale(10);
+    const QImage image = copyAsBitmapData3(group, true);
+
+    const int solid = countPixels(image, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    const int soft = countPixels(image, [](QRgb pixel) { return qAlpha(pixel) % 255 != 0; });
+    EXPECT_GT(solid, soft);
+}
+
+TEST_F(Text, EveryFontAndStyleLooksDifferent)
+{
+    std::vector<QImage> seen;
+    for (const char* font :
+         {"helvetica", "Arial", "Times", "Courier New", "lobster", "impact", "irina", "script"}) {
+        for (const bool italic : {false, true}) {
+            const QImage image =
+                drawn("Мечта", {.font = font, .size = 60, .color = kWhite, .italic = italic});
+            for (const QImage& other : seen)
+                EXPECT_GT(differingShare(image, other, 64), 0.002) << font << italic;
+            seen.push_back(image);
+        }
+    }
+    const auto ink = [](const TextFormat& format) {
+        return countPixels(drawn("Мечта", format), [](QRgb pixel) { return qAlpha(pixel) > 127; });
+    };
+    for (const char* font : {"helvetica", "Times", "script"})
+        EXPECT_GT(ink({.font = font, .size = 90, .bold = true}), 1.1 * ink({.font = font, .size = 90}))
+            << font;
+}
+
+TEST_F(Text, OtherScriptsAndEmojiComeFromFallbackFonts)
+{
+    for (const char* font : {"helvetica", "gold"}) {
+        const TextFormat format{.font = font, .size = 60};
+        const TextBlock block("שלום नमस्ते مرحبا", format);
+        for (const QGlyphRun& run : block.layout().glyphRuns())
+            EXPECT_FALSE(run.glyphIndexes().contains(0)) << font;
+
+        const auto isYellow = [](QRgb pixel) {
+            return qRed(pixel) > 200 && qGreen(pixel) > 150 && qBlue(pixel) < 100;
+        };
+        EXPECT_GT(countPixels(drawn("😀", format), isYellow), 1000) << font;
+    }
+}
+
+}  // namespace
+}  // namespace pictureboard

@@ -1,0 +1,217 @@
+#include "display/Quad.h"
+#include "display/time/Tween.h"
+#include "platform/Http.h"
+#include "platform/SqlConnection.h"
+#include "support/display/TestStage.h"
+#include "support/platform/TemporaryHome.h"
+#include "support/platform/Waiting.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+using enum TouchPhase;
+
+class Tree : public testing::Test, public TestStage {
+protected:
+    Tree()
+        : TestStage({400, 300})
+    {
+    }
+
+    static Quad* addQuad(Container& container, QRectF rect)
+    {
+        auto* quad = container.add<Quad>(rect.size());
+        quad->setPosition(rect.topLeft());
+        return quad;
+    }
+
+    /// The phases of the touches that the object hears of from now on.
+    std::vector<TouchPhase>& listenTo(DisplayObject* object)
+    {
+        auto& phases = m_heard[object];
+        QObject::connect(object, &DisplayObject::touched, [object, &phases](TouchEvent& event) {
+            for (const Touch& touch : event.touchesOn(object))
+                phases.push_back(touch.phase);
+        });
+        return phases;
+    }
+
+private:
+    std::map<DisplayObject*, std::vector<TouchPhase>> m_heard;
+};
+
+TEST_F(Tree, BoundsFollowPivotScaleAndRotationIntoAnySpace)
+{
+    auto* group = stage().add<Container>();
+    group->setPosition({100, 50});
+    group->setScale(2);
+    Quad* quad = addQuad(*group, {10, 20, 40, 10});
+    quad->centerPivot();
+    quad->setRotation(kPi / 2 + 4 * kPi);
+    addQuad(*group, {500, 500, 9, 9})->setVisible(false);
+    Quad* stranger = addQuad(stage(), {100, 0, 1, 1});
+
+    EXPECT_NEAR(quad->rotation(), kPi / 2, 1e-9);
+    EXPECT_EQ(quad->ownBounds(), QRectF(0, 0, 40, 10));
+    EXPECT_EQ(quad->bounds().toRect(), QRect(5, 0, 10, 40));
+    EXPECT_EQ(group->bounds(), QRectF(110, 50, 20, 80));
+    EXPECT_EQ(quad->boundsIn(stranger), QRectF(10, 50, 20, 80));
+
+    stranger->setSkew({-kPi / 4, 0});
+    EXPECT_NEAR(stranger->width(), 1 + std::sqrt(0.5), 1e-9);
+}
+
+TEST_F(Tree, TheTopmostTouchableObjectTakesATouch)
+{
+    Quad* below = addQuad(stage(), {0, 0, 200, 200});
+    auto* group = stage().add<Container>();
+    Quad* above = addQuad(*group, {0, 0, 100, 100});
+    above->setAlpha(0);
+    EXPECT_EQ(stage().hitTest({50, 50}), above);
+    EXPECT_EQ(stage().hitTest({300, 50}), &stage());
+
+    group->setTouchGroup(true);
+    EXPECT_EQ(stage().hitTest({50, 50}), group);
+    group->setClipRect(QRectF(0, 0, 20, 20));
+    EXPECT_EQ(stage().hitTest({50, 50}), below);
+    group->setTouchable(false);
+    EXPECT_EQ(stage().hitTest({10, 10}), below);
+}
+
+TEST_F(Tree, ATouchStaysWithItsObjectAndBubblesUntilStopped)
+{
+    auto* group = stage().add<Container>();
+    group->setScale(2);
+    Quad* quad = addQuad(*group, {0, 0, 50, 50});
+    const auto& onGroup = listenTo(group);
+    const auto& onStage = listenTo(&stage());
+    QPointF moved;
+    QObject::connect(group, &DisplayObject::touched, [&](TouchEvent& event) {
+        if (const Touch* touch = event.touchOn(quad, Moved)) {
+            moved += touch->movement(group);
+            event.stopPropagation();
+        }
+    });
+
+    press({20, 20});
+    move({320, 220});
+    release();
+
+    EXPECT_EQ(moved, QPointF(150, 100));
+    EXPECT_THAT(onGroup, ElementsAre(Began, Moved, Ended));
+    EXPECT_THAT(onStage, ElementsAre(Began, Ended));
+}
+
+TEST_F(Tree, AContainerHearsTwoFingersInOneEvent)
+{
+    addQuad(stage(), {0, 0, 100, 100});
+    addQuad(stage(), {200, 0, 100, 100});
+    const auto& heard = listenTo(&stage());
+
+    press({50, 50}, 0);
+    press({250, 50}, 1);
+    moveBoth({60, 50}, {240, 50});
+    release(0);
+
+    EXPECT_THAT(heard, ElementsAre(Began, Stationary, Began, Moved, Moved, Ended, Stationary));
+}
+
+TEST_F(Tree, AClaimedTouchIsCancelledForThoseInside)
+{
+    auto* list = stage().add<Container>();
+    const auto& onRow = listenTo(addQuad(*list, {0, 0, 100, 100}));
+    const auto& onList = listenTo(list);
+
+    press({50, 50});
+    stage().touches().claim(0, list);
+    move({50, 90});
+    release();
+
+    EXPECT_THAT(onRow, ElementsAre(Began, Cancelled));
+    EXPECT_THAT(onList, ElementsAre(Began, Moved, Ended));
+}
+
+TEST_F(Tree, TheLeftMouseButtonIsAFingerAndEscapeGoesBack)
+{
+    const auto& heard = listenTo(addQuad(stage(), {0, 0, 100, 100}));
+    QSignalSpy backs(&stage(), &Stage::backPressed);
+
+    QTest::mouseClick(&window, Qt::RightButton, {}, {50, 50});
+    QTest::mousePress(&window, Qt::LeftButton, {}, {50, 50});
+    QTest::mouseMove(&window, {70, 50});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {70, 50});
+    QTest::mouseMove(&window, {80, 50});
+    key(Qt::Key_Escape);
+    back();
+
+    EXPECT_THAT(heard, ElementsAre(Began, Moved, Ended));
+    EXPECT_EQ(backs.size(), 2);
+}
+
+TEST_F(Tree, DisposingInsideItsOwnHandlerIsSafeAndSilent)
+{
+    const TemporaryHome home;
+    SqlConnection database(home.path() + "/none.db");
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    const int objectsBefore = liveDisplayObjects();
+
+    auto* screen = stage().add<Container>();
+    Quad* button = addQuad(*screen, {0, 0, 100, 100});
+    const auto forbidden = [](auto&&...) { ADD_FAILURE() << "A disposed object was called"; };
+    Disposable::connect(&stage(), &Stage::backPressed, screen, [&] { forbidden(); });
+    Disposable::connect(button, &DisplayObject::touched, screen, [&] {
+        tween(button, 0.1).x(50).then(forbidden);
+        wallClock().delayCall(screen, 0.1, forbidden);
+        database.run(
+            screen, [](SqlSession&) { return 1; }, forbidden);
+        sendRequest({QUrl(QString("http://127.0.0.1:%1/").arg(mute.serverPort()))}, screen, forbidden);
+
+        screen->dispose();
+        EXPECT_EQ(stage().numChildren(), 0);
+        EXPECT_EQ(Guard(button).get(), nullptr);
+        emit stage().backPressed();
+        frameClock().advance(1);
+        wallClock().advance(1);
+        EXPECT_EQ(button->x(), 0);
+    });
+    Disposable::connect(screen, &DisplayObject::touched, &stage(), [&] { forbidden(); });
+
+    drag({50, 50}, {60, 60});
+
+    EXPECT_EQ(liveDisplayObjects(), objectsBefore);
+}
+
+TEST_F(Tree, AShownWindowDrawsOnlyWhenSomethingVisibleChanges)
+{
+    Quad* shown = addQuad(stage(), {0, 0, 100, 100});
+    Quad* hidden = addQuad(stage(), {0, 0, 100, 100});
+    hidden->setVisible(false);
+    QSignalSpy frames(&window, &StageWindow::frameShown);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    bool arrived = false;
+    tween(shown, 0.05).x(50).then([&] { arrived = true; });
+    waitUntil([&] { return arrived && !stage().needsFrame(); });
+    EXPECT_FALSE(frames.isEmpty());
+
+    QSignalSpy requests(&stage(), &Stage::frameRequested);
+    bool called = false;
+    hidden->setX(10);
+    shown->setX(50);
+    frameClock().delayCall(shown, 0.05, [&] { called = true; });
+    waitUntil([&] { return called; });
+    EXPECT_TRUE(requests.isEmpty());
+
+    window.hide();
+    EXPECT_TRUE(waitUntil([] { return !frameClock().isRunning(); }));
+}
+
+}  // namespace
+}  // namespace pictureboard
