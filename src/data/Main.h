@@ -29,6 +29,7 @@ struct Main {
     static void setEdition(const QString& locale);
     /// Computes the layout metrics.
     static void measure(QSize stage);
+    static QSize stageSize() { return {STAGE_WIDTH, STAGE_HEIGHT}; }
     /// Closes the databases and forgets everything, so that the application can be started again.
     static void reset();
 

@@ -1,0 +1,61 @@
+#include "board/Board.h"
+
+#include "data/Main.h"
+#include "display/Quad.h"
+#include "display/time/Tween.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr double kEntranceTime = 0.35;
+constexpr double kEntranceScale = 0.5;
+
+}  // namespace
+
+Board::Board()
+{
+    add<Quad>(Main::stageSize(), kWhite, 0);
+    m_tools = add<TransformTools>(*this);
+    m_zoom = new BoardZoom(*this);
+    applyToolMode();
+}
+
+Element* Board::addElement(std::unique_ptr<Element> element)
+{
+    if (!element)
+        return nullptr;
+    Element* added = placeElement(std::move(element), centerOf(Main::stageSize()));
+    added->setAlpha(0);
+    added->setScale(-kEntranceScale, kEntranceScale);
+    tween(added, kEntranceTime).scale(1).alpha(1);
+    return added;
+}
+
+Element* Board::addAnyElement(std::unique_ptr<Element> element)
+{
+    Element* added = addElement(std::move(element));
+    if (added)
+        m_tools->setTarget(nullptr);
+    return added;
+}
+
+Element* Board::placeElement(std::unique_ptr<Element> element, QPointF position)
+{
+    element->setPosition(position);
+    return addChild(std::move(element));
+}
+
+void Board::removeAllFromScene()
+{
+    m_tools->setTarget(nullptr);
+    for (Element* element : sceneElements())
+        element->dispose();
+    emit cleared();
+}
+
+void Board::applyToolMode()
+{
+    m_tools->setMode(Main::MULTITOUCH ? ToolMode::Multitouch : ToolMode::Buttons);
+}
+
+}  // namespace pictureboard

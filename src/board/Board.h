@@ -1,0 +1,49 @@
+#pragma once
+
+#include "board/BoardZoom.h"
+#include "board/tool/TransformTools.h"
+#include "elements/Element.h"
+
+namespace pictureboard {
+
+/// The scene on which the user composes. Its lowest child is a transparent floor of the stage's size, the
+/// elements follow in drawing order, and the selection tool lies among them.
+///
+/// addChild() puts an element on it just as it is; dispose() takes one off.
+class Board : public Container {
+    Q_OBJECT
+
+public:
+    Board();
+
+    TransformTools& tools() const { return *m_tools; }
+    BoardZoom& zoom() const { return *m_zoom; }
+
+    /// Lowest first.
+    std::vector<Element*> sceneElements() const { return childrenOfType<Element>(); }
+
+    /// Puts an element on top, at the stage's centre, where it turns over as it grows and fades in.
+    /// Null adds nothing.
+    Element* addElement(std::unique_ptr<Element> element);
+    /// The same, after which nothing is selected.
+    Element* addAnyElement(std::unique_ptr<Element> element);
+    /// Puts an element on top with its pivot at a point, without any motion.
+    Element* placeElement(std::unique_ptr<Element> element, QPointF position);
+    /// Moves an element below all others.
+    void sendToBack(Element* element) { setChildIndex(element, 1); }
+
+    /// Disposes every element. The background and the zoom stay.
+    void removeAllFromScene();
+
+    /// Gives the selection tool the mode that Main::MULTITOUCH asks for.
+    void applyToolMode();
+
+signals:
+    void cleared();
+
+private:
+    TransformTools* m_tools = nullptr;
+    BoardZoom* m_zoom = nullptr;
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "display/Touch.h"
+
+namespace pictureboard {
+
+class Board;
+
+/// Enlarges the board when two fingers spread on it, and lets one finger pan it then. It leaves the touches
+/// alone while an element is selected.
+class BoardZoom : public Disposable {
+    Q_OBJECT
+
+public:
+    /// The board owns it.
+    explicit BoardZoom(Board& board);
+
+    bool sceneScaled() const { return m_sceneScaled; }
+    /// Puts the board back at once.
+    void reset();
+
+private:
+    void follow(const TouchEvent& event);
+    void pan(QPointF movement);
+    void pinch(const Touch& first, const Touch& second);
+
+    Board& m_board;
+    bool m_sceneScaled = false;
+};
+
+}  // namespace pictureboard

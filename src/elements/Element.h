@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/records/ElementRow.h"
+#include "display/Container.h"
+
+namespace pictureboard {
+
+/// Something that the user places on the board. It takes touches as a whole, anywhere in its own bounds.
+class Element : public Container {
+    Q_OBJECT
+
+public:
+    virtual ElementKind kind() const = 0;
+    /// A new element of the same content, without this one's transform, effect, mirrors or name.
+    virtual std::unique_ptr<Element> clone() const = 0;
+
+    /// Shows `effect` as it is now. A picture or a badge does this by itself when its image arrives.
+    void applyFilter();
+    /// Takes the type of an effect and only the values which that type uses, and shows it.
+    void takeEffect(const EffectSettings& other);
+
+    QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(m_ownBounds); }
+    DisplayObject* hitTest(QPointF point) override { return DisplayObject::hitTest(point); }
+
+    QString name;
+    EffectSettings effect = defaultEffect();
+    bool isBlocked = false;  ///< A locked element can be selected, but not moved, changed or deleted.
+    bool isLegalForWheel = true;
+    bool isLegalForAnimation = true;
+
+signals:
+    /// Its own bounds have changed: its image has arrived, or its text was laid out anew.
+    void resized();
+
+protected:
+    void setOwnBounds(const QRectF& bounds);
+    /// Makes the bounds start at the origin, and puts the pivot at their centre.
+    void setCenteredSize(QSizeF size);
+
+private:
+    QRectF m_ownBounds;
+};
+
+}  // namespace pictureboard

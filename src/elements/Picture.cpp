@@ -1,0 +1,57 @@
+#include "elements/Picture.h"
+
+#include "data/Main.h"
+#include "display/assets/AssetStore.h"
+#include "display/assets/TextureLoading.h"
+
+namespace pictureboard {
+
+Picture::Picture(const QString& source)
+    : texName(source)
+    , m_typeSymbol(symbolTypeOf(source))
+{
+    const QString address = symbolAddress(source);
+    m_texture = loadedTexture(address);
+    show(m_texture ? m_texture : assets().texture("loading_w"));
+
+    const std::chrono::duration<double> patience = Main::INTERVAL_REMOVE_PICTURE;
+    m_removal = wallClock().delayCall(this, patience.count(), [this] { dispose(); });
+    loadTexture(address, this, [this](const Result<Texture>& texture) {
+        if (texture)
+            receive(*texture);
+    });
+}
+
+Picture::Picture(const Texture& texture)
+    : m_typeSymbol(SymbolType::LocalDraw)
+    , m_texture(texture)
+{
+    show(texture);
+}
+
+std::unique_ptr<Element> Picture::clone() const
+{
+    if (m_typeSymbol == SymbolType::LocalDraw)
+        return std::make_unique<Picture>(m_texture);
+    return std::make_unique<Picture>(texName);
+}
+
+void Picture::show(const Texture& texture)
+{
+    m_image->setTexture(texture);
+    m_image->setSize(texture.size());
+    m_image->centerPivot();
+    m_image->setPosition(m_image->pivot());
+    setCenteredSize(texture.size());
+}
+
+void Picture::receive(const Texture& texture)
+{
+    m_removal.stop();
+    m_texture = texture;
+    show(texture);
+    applyFilter();
+    emit imageLoaded();
+}
+
+}  // namespace pictureboard

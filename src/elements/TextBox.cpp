@@ -1,0 +1,63 @@
+#include "elements/TextBox.h"
+
+#include "data/Main.h"
+#include "display/text/TextBlock.h"
+#include "elements/LineSplitting.h"
+#include "elements/TextBoxLetter.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr double kWidestLineShare = 0.8;  ///< Of the stage's width.
+constexpr QSizeF kSmallestTouchArea(48, 48);
+
+}  // namespace
+
+TextBox::TextBox(const QString& text, const TextFormat& format)
+    : TextElement(text, format)
+{
+    showText();
+}
+
+void TextBox::setArc(double arc)
+{
+    if (std::exchange(m_arc, arc) != arc)
+        arrange();
+}
+
+void TextBox::showText()
+{
+    m_lines = splitText(text(), kWidestLineShare * Main::STAGE_WIDTH,
+                        [this](const QString& line) { return TextBlock(line, format()).size().width(); });
+    showFormat();
+}
+
+void TextBox::showFormat()
+{
+    disposeChildren();
+    m_measuredLines.clear();
+    for (const QString& line : std::as_const(m_lines)) {
+        MeasuredLine& widths = m_measuredLines.emplace_back();
+        for (const QString& grapheme : graphemesOf(line))
+            widths.push_back(add<TextBoxLetter>(grapheme, format())->advance());
+    }
+    arrange();
+}
+
+void TextBox::arrange()
+{
+    const ArcLayout layout = layOutOnArc(m_measuredLines, m_arc, format().size);
+    m_arc = layout.arc;
+
+    QRectF covered;
+    auto pose = layout.poses.begin();
+    for (DisplayObject* letter : childList()) {
+        letter->setPosition(pose->center);
+        letter->setRotation(pose->rotation);
+        covered |= letter->bounds();
+        ++pose;
+    }
+    setOwnBounds({covered.topLeft(), covered.size().expandedTo(kSmallestTouchArea)});
+}
+
+}  // namespace pictureboard

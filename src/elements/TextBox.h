@@ -1,0 +1,34 @@
+#pragma once
+
+#include "elements/ArcLayout.h"
+#include "elements/TextElement.h"
+
+namespace pictureboard {
+
+/// The element that is a text set along an arc, glyph by glyph. Its origin is the middle of its first line
+/// as that lies when straight. Paragraphs are separated by carriage returns.
+class TextBox : public TextElement {
+    Q_OBJECT
+
+public:
+    TextBox(const QString& text, const TextFormat& format);
+
+    ElementKind kind() const override { return ElementKind::TextBox; }
+    /// The copy is straight.
+    std::unique_ptr<Element> clone() const override { return std::make_unique<TextBox>(text(), format()); }
+
+    /// How far the middle is lifted above the ends, in pixels. It reads back as the bend in force.
+    double arc() const { return m_arc; }
+    void setArc(double arc);
+
+private:
+    void showText() final;
+    void showFormat() final;
+    void arrange();
+
+    QStringList m_lines;
+    std::vector<MeasuredLine> m_measuredLines;
+    double m_arc = 0;
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "display/text/TextFormat.h"
+#include "elements/Element.h"
+
+namespace pictureboard {
+
+/// What the straight text and the arc text have in common. Both are centred, whatever a format's alignment.
+class TextElement : public Element {
+    Q_OBJECT
+
+public:
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+
+    /// The size is the nominal one: a straight text may be drawn smaller.
+    const TextFormat& format() const { return m_format; }
+    /// An arc text keeps its line breaks until its text is set again.
+    void setFormat(TextFormat format);
+    void setColor(Rgb color);
+
+protected:
+    TextElement(QString text, TextFormat format);
+
+    virtual void showText() = 0;
+    virtual void showFormat() = 0;
+
+private:
+    QString m_text;
+    TextFormat m_format;
+};
+
+}  // namespace pictureboard
