@@ -129,6 +129,8 @@ struct Main {
     static inline int LAST_SYMBOL_PAGE = 0;
     static inline int LAST_TEMPLATE_PAGE = 0;
     static inline WebMode LAST_WEB_MODE = WebMode::Symbol;
+    static inline std::optional<double>
+        CHOSEN_THICKNESS;  ///< SIZE_LINE with its fraction, once it is chosen.
 };
 
 }  // namespace pictureboard
