@@ -18,6 +18,11 @@ double randomUnit()
     return currentSource()();
 }
 
+double randomBetween(double least, double most)
+{
+    return least + randomUnit() * (most - least);
+}
+
 int randomIndex(int count)
 {
     return static_cast<int>(randomUnit() * count);

@@ -7,6 +7,9 @@ namespace pictureboard {
 /// A number from 0 up to, but not including, 1.
 double randomUnit();
 
+/// A number from `least` up to, but not including, `most`.
+double randomBetween(double least, double most);
+
 /// One of 0 to count − 1, each equally likely.
 int randomIndex(int count);
 
