@@ -1,0 +1,45 @@
+#pragma once
+
+#include "display/QuadBatch.h"
+#include "elements/Element.h"
+#include "games/sky/SkyFlight.h"
+
+namespace pictureboard {
+
+/// The sky game's playing field: clouds that fly towards the viewer, and among them a copy of one of the
+/// board's elements at a time.
+class Sky : public Container {
+    Q_OBJECT
+
+public:
+    Sky(QSizeF size, const std::vector<Element*>& elements);
+
+    /// The copy that can be caught now, or null.
+    DisplayObject* flyingElement() const;
+    /// Stops the flight for good, and takes no more touches.
+    void freeze();
+
+signals:
+    /// The flying element was touched.
+    void hit();
+    /// The clouds were touched instead.
+    void missed();
+
+private:
+    void step();
+    void showClouds();
+    void showElement();
+    void chooseElement();
+    void changeElement();
+    void judge(const TouchEvent& event);
+
+    Image m_cloud;  ///< What the cloud layer is stamped with.
+    SkyFlight m_flight;
+    QuadBatch* m_cloudLayer;
+    Container* m_copies;
+    Guard<DisplayObject> m_current;
+    int m_idleSteps = 0;  ///< Since the element changed or the player touched.
+    int m_pauseSteps = 0;  ///< Until the next element shows.
+};
+
+}  // namespace pictureboard
