@@ -14,11 +14,16 @@ namespace {
 std::shared_ptr<Model> makeModel(AnimationMode mode, const MotionSetup& setup)
 {
     switch (mode) {
-    case AnimationMode::Orbit: return std::make_shared<Orbit>(setup);
-    case AnimationMode::Chaos: return std::make_shared<Chaos>(setup);
-    case AnimationMode::Cloud: return std::make_shared<Cloud>(setup);
-    case AnimationMode::Parallax: return std::make_shared<Parallax>(setup);
-    case AnimationMode::None: break;
+    case AnimationMode::Orbit:
+        return std::make_shared<Orbit>(setup);
+    case AnimationMode::Chaos:
+        return std::make_shared<Chaos>(setup);
+    case AnimationMode::Cloud:
+        return std::make_shared<Cloud>(setup);
+    case AnimationMode::Parallax:
+        return std::make_shared<Parallax>(setup);
+    case AnimationMode::None:
+        break;
     }
     Q_UNREACHABLE();
 }
@@ -64,8 +69,8 @@ Animator::InitObject Animator::restOf(DisplayObject* element) const
         m_initList, [&](const InitObject& rest) { return rest.target == element && rest.glide.isRunning(); });
     if (gliding != m_initList.end())
         return *gliding;
-    return {element, element->position(), element->scaleX(), element->scaleY(), element->rotation(),
-            element->alpha()};
+    return {element,           element->position(), element->scaleX(),
+            element->scaleY(), element->rotation(), element->alpha()};
 }
 
 void Animator::startMotion()

@@ -33,8 +33,8 @@ TEST(WheelRules, ADragAcrossTheLeftOfTheWheelTurnsItTheShortWay)
 
 TEST(WheelRules, AReleaseTriplesTheVelocityWithinLimits)
 {
-    const std::pair<double, double> kCases[] = {
-        {0.2, 0.6}, {-0.2, -0.6}, {1, kPi / 2}, {-1, -kPi / 2}, {0.01, kPi / 20}, {0, -kPi / 20}};
+    const std::pair<double, double> kCases[] = {{0.2, 0.6},     {-0.2, -0.6},     {1, kPi / 2},
+                                                {-1, -kPi / 2}, {0.01, kPi / 20}, {0, -kPi / 20}};
     for (const auto& [velocity, released] : kCases)
         EXPECT_DOUBLE_EQ(releaseVelocity(velocity), released) << velocity;
 }

@@ -38,7 +38,7 @@ private:
     QuadBatch* m_cloudLayer;
     Container* m_copies;
     Guard<DisplayObject> m_current;
-    int m_idleSteps = 0;  ///< Since the element changed or the player touched.
+    int m_idleSteps = 0;   ///< Since the element changed or the player touched.
     int m_pauseSteps = 0;  ///< Until the next element shows.
 };
 
