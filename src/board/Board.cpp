@@ -27,7 +27,10 @@ Element* Board::addElement(std::unique_ptr<Element> element)
     Element* added = placeElement(std::move(element), centerOf(Main::stageSize()));
     added->setAlpha(0);
     added->setScale(-kEntranceScale, kEntranceScale);
-    tween(added, kEntranceTime).scale(1).alpha(1);
+    tween(added, kEntranceTime).scale(1).alpha(1).then([this, added] {
+        if (m_tools->target() == added)
+            m_tools->invalidate();
+    });
     return added;
 }
 

@@ -20,15 +20,16 @@ void BoardBackground::setBackground(const QString& value)
 
 void BoardBackground::show(const QString& value)
 {
-    m_load = std::make_unique<QObject>();
+    if (m_load)
+        m_load->dispose();
     const BackgroundType type = typeBG(value);
     if (type == BackgroundType::Color) {
         m_backQ->setColor(backgroundColor(value));
         return replaceBack(nullptr);
     }
 
-    m_load->setParent(this);
-    loadTexture(backgroundAddress(value), m_load.get(), [this, type](const Result<Texture>& texture) {
+    m_load = new Disposable(this);
+    loadTexture(backgroundAddress(value), m_load, [this, type](const Result<Texture>& texture) {
         if (type != BackgroundType::Tile)
             replaceBack(texture ? std::make_unique<Image>(*texture) : nullptr);
         else if (texture)

@@ -26,7 +26,7 @@ private:
 
     Quad* m_backQ;
     Guard<Image> m_back;
-    std::unique_ptr<QObject> m_load;  ///< The context of the image on its way.
+    Guard<Disposable> m_load;  ///< The context of the image on its way.
 };
 
 }  // namespace pictureboard

@@ -5,7 +5,6 @@
 namespace pictureboard {
 namespace {
 
-constexpr double kTooLow = 10;
 constexpr double kLongTextShare = 0.25;  ///< Of the stage's width.
 constexpr double kLongTextRoom = 1.2;
 constexpr double kRoom = 2;

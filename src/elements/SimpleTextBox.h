@@ -11,6 +11,8 @@ class SimpleTextBox : public TextElement {
     Q_OBJECT
 
 public:
+    static constexpr double kTooLow = 10;
+
     /// The text is measured in `room`, and the box follows from that. Set the box afterwards to choose it.
     SimpleTextBox(const QString& text, const TextFormat& format, QSizeF room);
 
@@ -19,7 +21,7 @@ public:
     std::unique_ptr<Element> clone() const override;
 
     QSizeF bodySize() const { return m_body->size(); }
-    /// A height of 10 or less is ignored.
+    /// A height of kTooLow or less is ignored.
     void setBodySize(QSizeF size);
 
 private:

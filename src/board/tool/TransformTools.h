@@ -1,15 +1,13 @@
 #pragma once
 
-#include "elements/Element.h"
+#include "board/tool/ElementGestures.h"
 
 namespace pictureboard {
 
 class Board;
-
-enum class ToolMode {
-    Buttons,     ///< Corner handles scale and rotate, and a double tap resets.
-    Multitouch,  ///< Two fingers scale and rotate.
-};
+class LockOutline;
+class ToolHandles;
+class TransformAlignLine;
 
 /// The board's selection tool: it selects the element that is touched, and lets the user move and change it.
 class TransformTools : public Container {
@@ -23,12 +21,13 @@ public:
     /// Selects an element of the board and, unless it is locked, brings it to the top.
     void setTarget(Element* element);
 
-    ToolMode mode() const { return m_mode; }
     void setMode(ToolMode mode);
 
     /// Call it after changing the target in any way: its lock, its text or its colour. It holds the target
     /// on the board and brings the handles and the guides up to date.
     void invalidate();
+
+    const ToolHandles& handles() const { return *m_handles; }
 
 signals:
     /// An element was selected, perhaps again, or the selection was cleared.
@@ -37,7 +36,18 @@ signals:
     void editRequested();
 
 private:
+    void connectHandles();
+    void onDrag(DisplayObject* handle, void (*drag)(Element&, const Touch&));
+    void onRelease(DisplayObject* handle, std::function<void()> action);
+    void followBoardTouch(const TouchEvent& event);
+    void select(Element& element);
+
     Board& m_board;
+    LockOutline* m_lockOutline;
+    TransformAlignLine* m_vAlignLine;
+    TransformAlignLine* m_hAlignLine;
+    ToolHandles* m_handles;
+    ElementGestures m_gestures;
     Guard<Element> m_target;
     ToolMode m_mode = ToolMode::Buttons;
 };

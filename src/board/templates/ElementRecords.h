@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/records/TemplateRows.h"
+#include "elements/Element.h"
+#include "services/site/WebElementItem.h"
+
+// Elements as they are stored and published, and back again.
+
+namespace pictureboard {
+
+class Board;
+
+/// The board's elements, lowest first, with no number cut. A straight text gives its own box, whatever its
+/// scale and rotation. A drawing gives the file that the last save wrote, which holds its mirrors too.
+QList<WebElementItem> publishedElements(const Board& board);
+
+/// A row of a local template with the position, scale and text sizes that it has on this stage.
+ElementRow fittedToStage(ElementRow row, const TemplateSample& sample);
+
+/// The element that a record describes, placed as the record says.
+std::unique_ptr<Element> buildElement(const WebElementItem& record);
+
+}  // namespace pictureboard

@@ -1,0 +1,64 @@
+#include "board/templates/SaveDB.h"
+
+#include "board/Board.h"
+#include "board/templates/ElementRecords.h"
+#include "data/Main.h"
+#include "data/stores/Templates.h"
+#include "data/stores/UserFiles.h"
+#include "display/Snapshot.h"
+#include "elements/Picture.h"
+
+namespace pictureboard {
+namespace {
+
+using DrawingFiles = std::vector<std::pair<Guard<Picture>, QString>>;
+
+/// Fills in the draft's rows and the pictures of its drawings.
+DrawingFiles addElements(const Board& board, TemplateDraft& draft)
+{
+    DrawingFiles files;
+    const std::vector<Element*> listDO = board.sceneElements();
+    for (ElementRow row : publishedElements(board)) {
+        auto* picture = qobject_cast<Picture*>(listDO[row.depth]);
+        if (picture && picture->typeSymbol() == SymbolType::LocalDraw) {
+            row.source = newOwnPictureAddress();
+            draft.drawings[row.source] = copyAsBitmapData3(*picture, true);
+            files.emplace_back(picture, row.source);
+        } else if (row.type == ElementKind::TextBox) {
+            row.typesymbol = QString::number(storedWhole(row.typesymbol));
+        }
+        draft.elements << row;
+    }
+    return files;
+}
+
+}  // namespace
+
+void SaveDB::start(const Board& board, QObject* context, Callback<QString> done) const
+{
+    startAs(newUid(), board, context, std::move(done));
+}
+
+void SaveDB::startAs(const QString& uid, const Board& board, QObject* context, Callback<QString> done) const
+{
+    TemplateDraft draft{.uid = uid,
+                        .name = title,
+                        .desc = desc,
+                        .image = imgPath,
+                        .bgimage = Main::BG,
+                        .stage = Main::stageSize(),
+                        .password = pass};
+    const DrawingFiles files = addElements(board, draft);
+
+    saveTemplate(draft, context, [uid, files, done = std::move(done)](const Result<>& saved) {
+        if (!saved)
+            return done(saved.failure());
+        for (const auto& [drawing, address] : files) {
+            if (drawing)
+                drawing->texName = address;
+        }
+        done(uid);
+    });
+}
+
+}  // namespace pictureboard

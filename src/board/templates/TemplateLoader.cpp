@@ -1,0 +1,58 @@
+#include "board/templates/TemplateLoader.h"
+
+#include "board/Board.h"
+#include "board/BoardBackground.h"
+#include "board/Interim.h"
+#include "board/templates/ElementRecords.h"
+#include "data/Loc.h"
+#include "data/stores/Templates.h"
+#include "services/site/WebTemplate.h"
+
+namespace pictureboard {
+
+TemplateLoader::TemplateLoader(Board& board, BoardBackground& background)
+    : Disposable(&board)
+    , m_board(board)
+    , m_background(background)
+{
+    connect(&board, &Board::cleared, this, [this] {
+        if (m_load)
+            m_load->dispose();
+    });
+}
+
+void TemplateLoader::open(const TemplateSample& sample)
+{
+    QObject* load = begin(sample.bgimage, sample.builtin ? std::nullopt : std::optional(sample.uid));
+    readTemplate(sample, load, [this, sample](const Result<QList<ElementRow>>& rows) {
+        if (!rows)
+            return;
+        for (const ElementRow& row : *rows)
+            m_board.addChild(buildElement({fittedToStage(row, sample)}));
+    });
+}
+
+void TemplateLoader::open(const WebTemplateSample& sample)
+{
+    QObject* load = begin(sample.bgimage, std::nullopt);
+    fetchWebTemplate(sample, load, [this](const Result<QList<WebElementItem>>& records) {
+        if (!records) {
+            showToast(loc("FAILED_DATA"), NotifType::Error);
+            return;
+        }
+        // What the user has added while waiting stays on top.
+        for (const WebElementItem& record : *records | std::views::reverse)
+            m_board.sendToBack(m_board.addChild(buildElement(record)));
+    });
+}
+
+QObject* TemplateLoader::begin(const QString& bgimage, std::optional<QString> userUid)
+{
+    m_board.removeAllFromScene();
+    if (!bgimage.isEmpty())
+        m_background.setBackground(bgimage);
+    Main::TEMPLATE = std::move(userUid);
+    return m_load = new Disposable(this);
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/records/TemplateRows.h"
+#include "platform/Disposable.h"
+#include "services/site/WebItem.h"
+
+namespace pictureboard {
+
+class Board;
+class BoardBackground;
+
+/// Replaces the board and its background by a template's, and notes in Main::TEMPLATE which user template is
+/// open. Clearing the board abandons a load that is under way, and so does opening another template.
+class TemplateLoader : public Disposable {
+    Q_OBJECT
+
+public:
+    /// The board owns it.
+    TemplateLoader(Board& board, BoardBackground& background);
+
+    /// A template that cannot be read leaves the board empty.
+    void open(const TemplateSample& sample);
+    /// The same, with a toast when the site does not answer.
+    void open(const WebTemplateSample& sample);
+
+private:
+    /// Empties the board, and gives the context of the new load.
+    QObject* begin(const QString& bgimage, std::optional<QString> userUid);
+
+    Board& m_board;
+    BoardBackground& m_background;
+    Guard<Disposable> m_load;
+};
+
+}  // namespace pictureboard

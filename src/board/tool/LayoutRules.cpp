@@ -1,0 +1,82 @@
+#include "board/tool/LayoutRules.h"
+
+#include "display/Geometry.h"
+
+namespace pictureboard {
+namespace {
+
+/// The tool's own margin, which is the same on every screen.
+constexpr double GAP = 10;
+constexpr double ALIGN_SENSITIVITY = 2;
+
+/// What a box covers of one axis.
+struct Extent {
+    double start;
+    double end;
+
+    double middle() const { return (start + end) / 2; }
+};
+
+Extent extentAcross(Qt::Orientation guide, const QRectF& box)
+{
+    return guide == Qt::Vertical ? Extent{box.left(), box.right()} : Extent{box.top(), box.bottom()};
+}
+
+double correction(Extent extent, double boardSide)
+{
+    constexpr double kAllowance = 2 * GAP;
+    return std::max(0.0, -kAllowance - extent.start) + std::min(0.0, boardSide + kAllowance - extent.end);
+}
+
+bool linesUp(double first, double second)
+{
+    return std::abs(first - second) < ALIGN_SENSITIVITY;
+}
+
+bool isTurned(const Footprint& footprint)
+{
+    return std::fmod(footprint.rotation, kPi / 2) != 0;
+}
+
+double areaOf(const QRectF& box)
+{
+    return box.width() * box.height();
+}
+
+}  // namespace
+
+QPointF stickOutCorrection(const QRectF& box, QSizeF board)
+{
+    return {correction({box.left(), box.right()}, board.width()),
+            correction({box.top(), box.bottom()}, board.height())};
+}
+
+bool coversAnother(const QRectF& box, std::span<const Footprint> others)
+{
+    return std::ranges::any_of(
+        others, [&](const Footprint& other) { return areaOf(box & other.box) > areaOf(other.box) / 2; });
+}
+
+std::optional<double> findGuide(Qt::Orientation guide, const Footprint& target,
+                                std::span<const Footprint> others)
+{
+    const Extent own = extentAcross(guide, target.box);
+    const bool hasEdges = !isTurned(target);
+    for (const Footprint& other : others) {
+        const Extent extent = extentAcross(guide, other.box);
+        if (linesUp(extent.middle(), own.middle()))
+            return extent.middle();
+        for (const double edge : {extent.start, extent.end}) {
+            if (hasEdges && (linesUp(edge, own.start) || linesUp(edge, own.end)) && !isTurned(other))
+                return edge;
+        }
+    }
+    return std::nullopt;
+}
+
+double badgeHandleOffset(double side)
+{
+    return side > 0 ? std::trunc(GAP / 2 * 100 / side + 2) : 0;
+}
+
+}  // namespace pictureboard
