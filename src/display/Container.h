@@ -64,7 +64,7 @@ public:
     static constexpr int kTop = std::numeric_limits<int>::max();
 
 protected:
-    /// A child was added, removed, disposed or moved in the order.
+    /// A child was added, removed, disposed, shown, hidden or moved in the order.
     virtual void childrenChanged() {}
 
 private:

@@ -87,8 +87,10 @@ void DisplayObject::setAlpha(double alpha)
 
 void DisplayObject::setVisible(bool visible)
 {
-    if (std::exchange(m_visible, visible) != visible && m_container)
-        m_container->contentChanged();
+    if (std::exchange(m_visible, visible) == visible || !m_container)
+        return;
+    m_container->contentChanged();
+    m_container->childrenChanged();
 }
 
 void DisplayObject::setBlendMode(std::optional<BlendMode> mode)

@@ -68,13 +68,18 @@ NineSliceImage::NineSliceImage(Texture texture, QRectF grid, double textureScale
 
 void NineSliceImage::render(Painter& painter)
 {
-    const Slices xs = slice(texture().width(), m_grid.left(), m_grid.right(), size().width(), m_textureScale);
-    const Slices ys =
-        slice(texture().height(), m_grid.top(), m_grid.bottom(), size().height(), m_textureScale);
+    drawNineSlice(painter, texture(), m_grid, m_textureScale, size(), color());
+}
+
+void drawNineSlice(Painter& painter, const Texture& texture, const QRectF& grid, double textureScale,
+                   QSizeF size, Rgb tint)
+{
+    const Slices xs = slice(texture.width(), grid.left(), grid.right(), size.width(), textureScale);
+    const Slices ys = slice(texture.height(), grid.top(), grid.bottom(), size.height(), textureScale);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
-            painter.drawTexturePart(texture(), cell(xs.source, ys.source, column, row),
-                                    cell(xs.target, ys.target, column, row), color());
+            painter.drawTexturePart(texture, cell(xs.source, ys.source, column, row),
+                                    cell(xs.target, ys.target, column, row), tint);
         }
     }
 }

@@ -50,4 +50,8 @@ private:
     double m_textureScale;
 };
 
+/// What a NineSliceImage of that size draws.
+void drawNineSlice(Painter& painter, const Texture& texture, const QRectF& grid, double textureScale,
+                   QSizeF size, Rgb tint = kWhite);
+
 }  // namespace pictureboard

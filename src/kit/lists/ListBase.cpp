@@ -1,0 +1,204 @@
+#include "kit/lists/ListBase.h"
+
+#include "display/Stage.h"
+
+namespace pictureboard {
+
+ListBase::ListBase(const Line& line)
+    : Scroller(line.axis.direction)
+    , m_line(line)
+{
+}
+
+void ListBase::setSelectedIndex(int index)
+{
+    m_selectedIndex = index >= 0 && index < count() ? index : -1;
+    for (const auto& [each, row] : m_rows)
+        row->setSelected(each == m_selectedIndex);
+}
+
+void ListBase::scrollToItem(int index, double seconds)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (seconds <= 0) {
+        m_itemToCenter = index;
+        return requestLayout();
+    }
+    validate();
+    const double start = startOf(index);
+    const double showingEnd = start + lengthOf(index) - axis().along(contentRect().size());
+    scrollTo(std::min(start, std::max(showingEnd, motion().goal())), seconds);
+}
+
+ItemRenderer* ListBase::rendererAt(int index) const
+{
+    const auto found = m_rows.find(index);
+    return found == m_rows.end() ? nullptr : found->second;
+}
+
+void ListBase::reset(int count)
+{
+    releaseRowsOutside(0, 0);
+    m_lengths.assign(count, {});
+    m_selectedIndex = -1;
+    m_itemToCenter.reset();
+    motion().glideTo(0, 0);
+    invalidate();
+}
+
+QSizeF ListBase::measure(const Extent& room)
+{
+    // The rows that a stage could show are enough to go by.
+    const double enough = axis().along(room).value_or(axis().along(QSizeF(currentStage().size())));
+    double breadth = 0;
+    for (int index = 0; index < count(); ++index) {
+        if (rendererAt(index) || ((!m_lengths[index] || m_rows.empty()) && startOf(index) <= enough))
+            breadth = std::max(breadth, axis().across(measureRow(index, axis().across(room)).size));
+    }
+    requestLayout();
+    return axis().size(contentLength(), breadth);
+}
+
+double ListBase::layOutContent()
+{
+    const QSizeF view = contentRect().size();
+    const std::vector<Placement> placements = measureRowsInView();
+    const double lead = alignedOffset(m_line.along, axis().along(view) - contentLength());
+    for (Placement placement : placements) {
+        const double spare = axis().across(view) - axis().across(placement.size);
+        const int index = static_cast<ItemRenderer*>(placement.item)->index();
+        placement.corner = axis().point(lead + startOf(index), alignedOffset(m_line.across, spare));
+        placement.apply();
+    }
+    return contentLength();
+}
+
+std::vector<Placement> ListBase::measureRowsInView()
+{
+    if (count() == 0)
+        return {};
+    const double breadth = axis().across(contentRect().size());
+    if (!m_typicalLength || m_itemToCenter)
+        measureRow(m_itemToCenter.value_or(0), breadth);
+
+    // Rows that are seen for the first time replace estimates, which may bring yet others into view.
+    std::vector<Placement> placements;
+    for (std::pair<int, int> measured{0, 0}, wanted = itemsInView(); measured != wanted;
+         wanted = itemsInView()) {
+        measured = wanted;
+        releaseRowsOutside(wanted.first, wanted.second);
+        placements.clear();
+        for (int index = wanted.first; index < wanted.second; ++index)
+            placements.push_back(measureRow(index, breadth));
+    }
+    m_itemToCenter.reset();
+    return placements;
+}
+
+std::pair<int, int> ListBase::itemsInView()
+{
+    setContentLength(contentLength());
+    if (const auto index = m_itemToCenter)
+        motion().glideTo(startOf(*index) + (lengthOf(*index) - axis().along(contentRect().size())) / 2, 0);
+    if (!m_recyclesRows)
+        return {0, count()};
+
+    const double from = scrollPosition() - axis().along(contentRect().topLeft());
+    const double to = from + axis().along(size());
+    int first = 0;
+    int end = 0;
+    for (double start = 0; end < count() && (start < to || end == 0); ++end) {
+        start += lengthOf(end) + m_line.gap;
+        if (start <= from && end + 1 < count())
+            first = end + 1;
+    }
+    return {first, end};
+}
+
+Placement ListBase::measureRow(int index, std::optional<double> breadth)
+{
+    const Placement placement = sizeInLine(rowFor(index), m_line, m_rowLength, breadth);
+    const double length = axis().along(placement.size);
+    if (!m_typicalLength && length > 0)
+        m_typicalLength = length;
+    // What is in view stays still when a row that starts before it turns out longer or shorter.
+    if (startOf(index) + lengthOf(index) <= scrollPosition() ||
+        (!m_lengths[index] && startOf(index) < scrollPosition()))
+        motion().shift(length - lengthOf(index));
+    m_lengths[index] = length;
+    return placement;
+}
+
+double ListBase::lengthOf(int index) const
+{
+    return m_lengths[index].value_or(m_typicalLength.value_or(0));
+}
+
+double ListBase::startOf(int index) const
+{
+    double start = 0;
+    for (int before = 0; before < index; ++before)
+        start += lengthOf(before) + m_line.gap;
+    return start;
+}
+
+double ListBase::contentLength() const
+{
+    return count() == 0 ? 0 : startOf(count()) - m_line.gap;
+}
+
+ItemRenderer* ListBase::rowFor(int index)
+{
+    if (ItemRenderer* row = rendererAt(index))
+        return row;
+    ItemRenderer* row = m_spareRows.isEmpty() ? newRow() : m_spareRows.takeLast();
+    m_rows[index] = row;
+    row->m_index = index;
+    row->setVisible(true);
+    row->setSelected(index == m_selectedIndex);
+    bindRow(*row, index);
+    return row;
+}
+
+ItemRenderer* ListBase::newRow()
+{
+    std::unique_ptr<ItemRenderer> made = makeRow();
+    made->m_owner = this;
+    if (!m_rowStyleName.isEmpty())
+        made->setStyleName(m_rowStyleName);
+    ItemRenderer* row = pane()->addChild(std::move(made));
+    row->applyStyle();
+    setUpRow(*row);
+    connect(row, &Button::triggered, this, [this, row] { pick(row->index()); });
+    return row;
+}
+
+void ListBase::releaseRowsOutside(int first, int end)
+{
+    std::erase_if(m_rows, [&](const auto& entry) {
+        const auto& [index, row] = entry;
+        if (index >= first && index < end)
+            return false;
+        row->forgetTouch();
+        row->setVisible(false);
+        row->m_index = -1;
+        m_spareRows.append(row);
+        return true;
+    });
+}
+
+void ListBase::pick(int index)
+{
+    if (index < 0 || !isEnabled())
+        return;
+    if (index != m_selectedIndex) {
+        setSelectedIndex(index);
+        emit changed(index);
+    }
+    // A listener may have replaced the items.
+    if (index < count())
+        emit picked(index);
+}
+
+}  // namespace pictureboard
