@@ -18,6 +18,12 @@ struct ColorFamily {
     Rgb bg;
 };
 
+/// Where the colour picker's sliders stand.
+struct ColorMix {
+    double hue = 0;
+    double tone = 50;  ///< Saturation and brightness in one.
+};
+
 enum class DrawMode { Line, Spray };
 enum class WebMode { Symbol, Template };
 
@@ -131,6 +137,7 @@ struct Main {
     static inline WebMode LAST_WEB_MODE = WebMode::Symbol;
     static inline std::optional<double>
         CHOSEN_THICKNESS;  ///< SIZE_LINE with its fraction, once it is chosen.
+    static inline std::optional<ColorMix> LAST_COLOR_MIX;  ///< None until a slider has moved.
 };
 
 }  // namespace pictureboard

@@ -44,8 +44,7 @@ QSizeF Control::size() const
 QSizeF Control::sizeFor(const Extent& given)
 {
     applyStyle();
-    const Extent sides{sideOf(m_explicit.width, given.width, m_maxSize.width),
-                       sideOf(m_explicit.height, given.height, m_maxSize.height)};
+    const Extent sides = sidesFor(given);
     if (sides.width && sides.height)
         return {*sides.width, *sides.height};
 
@@ -58,6 +57,12 @@ QSizeF Control::sizeFor(const Extent& given)
         m_measured.clear();
     m_measured.emplace_back(sides, size);
     return size;
+}
+
+Extent Control::sidesFor(const Extent& given) const
+{
+    return {sideOf(m_explicit.width, given.width, m_maxSize.width),
+            sideOf(m_explicit.height, given.height, m_maxSize.height)};
 }
 
 QSizeF Control::measureWithin(Extent sides)

@@ -24,6 +24,8 @@ public:
 
     /// In its own space, whatever its scale.
     QSizeF size() const;
+    /// The sides that were set or that a layout has given, for which nothing has to be measured.
+    Extent givenSize() const { return sidesFor(m_assigned); }
     QRectF rect() const { return {{0, 0}, size()}; }
     double width() const override { return size().width(); }
     double height() const override { return size().height(); }
@@ -106,6 +108,7 @@ private:
     }
 
     void sizingChanged();
+    Extent sidesFor(const Extent& given) const;
     QSizeF measureWithin(Extent sides);
     DisplayObject* nearestHit(QPointF point, DisplayObject* hit);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "display/Image.h"
+#include "kit/Control.h"
+
+namespace pictureboard {
+
+/// A swatch: a disc of a colour in a ring. A tap on it opens the colour picker.
+class ColorControl : public Control {
+    Q_OBJECT
+
+public:
+    enum class Size { TwoGaps, Natural };
+
+    explicit ColorControl(Size size = Size::TwoGaps);
+
+    /// Black at first. Setting it sends nothing.
+    Rgb color() const { return m_disc->color(); }
+    void setColor(Rgb color) { m_disc->setColor(color); }
+    /// The overlay says that a texture is in use instead of the colour.
+    bool isOverlayVisible() const { return m_overlay->isVisible(); }
+    void setOverlayVisible(bool visible) { m_overlay->setVisible(visible); }
+
+    void showPicker();
+
+signals:
+    /// The picker has answered, by Cancel too, and the swatch has taken the colour.
+    void completed(pictureboard::Rgb color);
+
+private:
+    Image* m_disc;
+    Image* m_overlay;
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controls/dialogs/Dialog.h"
+
+namespace pictureboard {
+
+class Quad;
+class Slider;
+
+/// The screen on which a colour is taken from a palette or mixed with two sliders. Every picker finds the
+/// sliders where the last one left them, however that one ended.
+class ColorPicker : public Dialog {
+    Q_OBJECT
+
+public:
+    /// Starts with this colour, which Cancel hands back.
+    explicit ColorPicker(Rgb color);
+
+signals:
+    /// By a tap on the palette, Save or Cancel; not when it is disposed from outside.
+    void completed(pictureboard::Rgb color);
+
+protected:
+    void cancel() override { complete(m_startingColor); }
+
+private:
+    void addPreview();
+    Slider* addSlider(double maximum, double value);
+    void mix();
+    void complete(Rgb color);
+
+    Rgb m_startingColor;
+    Rgb m_selectedColor;
+    Quad* m_preview = nullptr;
+    Slider* m_hue = nullptr;
+    Slider* m_tone = nullptr;
+};
+
+}  // namespace pictureboard

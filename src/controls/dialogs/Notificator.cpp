@@ -1,0 +1,62 @@
+#include "controls/dialogs/Notificator.h"
+
+#include "data/Main.h"
+#include "display/assets/AssetStore.h"
+#include "display/time/Tween.h"
+#include "kit/ImageLoader.h"
+#include "kit/Label.h"
+#include "kit/panels/PopUps.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr QSizeF kShareOfStage(0.7, 0.2);
+constexpr double kFadeTime = 1;
+
+Rgb barColor(NotifType type)
+{
+    switch (type) {
+    case NotifType::Error:
+        return 0xC75C5C;
+    case NotifType::Info:
+        return 0x76C2AF;
+    case NotifType::Success:
+        return 0x77B3D4;
+    case NotifType::Caution:
+        break;
+    }
+    return 0xF5CF87;
+}
+
+}  // namespace
+
+Notificator::Notificator(const QString& text, NotifType type, double seconds)
+    : LayoutGroup(Row{.gap = Main::GAP, .vertical = Align::Center})
+    , m_text(text)
+    , m_type(type)
+{
+    // A long message makes the bar higher rather than its letters smaller.
+    setWidth(std::round(Main::STAGE_WIDTH * kShareOfStage.width()));
+    setMinSize({0, Main::STAGE_HEIGHT * kShareOfStage.height()});
+    setBackground(Skin::color(barColor(type)));
+    setPadding(Main::GAP);
+    add<ImageLoader>(assets().texture(iconName(type)));
+    add<Label>(text, MyTheme::NOTIF_LABEL)->setStretch();
+
+    tween(this, kFadeTime).alpha(0).delay(seconds).then([this] { close(); });
+    connect(this, &Notificator::touched, this, &Notificator::close);
+}
+
+void Notificator::close()
+{
+    emit closed();
+    dispose();
+}
+
+Notificator* showToast(const QString& text, NotifType type, double seconds)
+{
+    return popUps().show<Notificator>({.modal = false}, text, type, seconds);
+}
+
+}  // namespace pictureboard

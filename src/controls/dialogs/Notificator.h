@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kit/layout/LayoutGroup.h"
+#include "services/NotifType.h"
+
+namespace pictureboard {
+
+/// A toast: a coloured bar with a message, which fades after a while and closes at once when it is touched.
+class Notificator : public LayoutGroup {
+    Q_OBJECT
+
+public:
+    static constexpr double kUsualTime = 3;
+
+    /// It starts to fade after so many seconds.
+    Notificator(const QString& text, NotifType type, double seconds);
+
+    const QString& text() const { return m_text; }
+    NotifType type() const { return m_type; }
+
+signals:
+    /// After the fade or a touch; not when it is disposed from outside.
+    void closed();
+
+private:
+    void close();
+
+    QString m_text;
+    NotifType m_type;
+};
+
+/// Shows a toast in the middle of the stage. What lies around it stays in use.
+Notificator* showToast(const QString& text, NotifType type, double seconds = Notificator::kUsualTime);
+
+}  // namespace pictureboard

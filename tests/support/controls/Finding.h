@@ -1,0 +1,38 @@
+#pragma once
+
+#include "display/Stage.h"
+
+// Finds what the user can see on the current stage: nothing that is hidden or lies inside something hidden.
+// Of several matches the topmost wins, and without one the answer is null.
+
+namespace pictureboard {
+
+/// Everything that shows inside an object, from the lowest up.
+std::vector<DisplayObject*> shownIn(const DisplayObject* root);
+
+template <typename T>
+std::vector<T*> findAll(const DisplayObject* root = &currentStage())
+{
+    std::vector<T*> found;
+    for (DisplayObject* object : shownIn(root)) {
+        if (auto* match = dynamic_cast<T*>(object))
+            found.push_back(match);
+    }
+    return found;
+}
+
+template <typename T>
+T* find(const DisplayObject* root = &currentStage())
+{
+    const std::vector<T*> found = findAll<T>(root);
+    return found.empty() ? nullptr : found.back();
+}
+
+/// What shows exactly this text, or the button or row on which it is written.
+DisplayObject* findText(const QString& text, const DisplayObject* root = &currentStage());
+/// What shows the asset of this name, or the button or row on which it is.
+DisplayObject* findIcon(const QString& name, const DisplayObject* root = &currentStage());
+/// From the lowest up.
+QStringList shownTexts(const DisplayObject* root = &currentStage());
+
+}  // namespace pictureboard
