@@ -1,17 +1,17 @@
 #pragma once
 
-#include "display/text/TextFormat.h"
-#include "kit/Control.h"
+#include "kit/Label.h"
+#include "kit/text/TextEditor.h"
+#include "kit/text/TextView.h"
 
 namespace pictureboard {
 
-class TextEditor;
-
 /// A box in which the user types. It takes the focus, and asks for the on-screen keyboard, when it is tapped,
-/// and loses it on a touch elsewhere.
+/// and loses it on a touch elsewhere. With the focus, a drag selects and a double tap selects a word.
 class TextInput : public Control {
     Q_OBJECT
 public:
+    /// A state without a skin shows the normal one.
     struct Skins {
         Skin normal;
         Skin focused;
@@ -20,14 +20,14 @@ public:
 
     explicit TextInput(const QString& text = {}, const QString& styleName = {});
 
-    QString text() const;
+    QString text() const { return m_editor.text(); }
     /// Puts the caret at the end and forgets what could be undone.
     void setText(const QString& text);
-    const TextFormat& format() const;
+    const TextFormat& format() const { return m_view->format(); }
     void setFormat(const TextFormat& format);
     /// Shown while there is no text.
-    void setPrompt(const QString& prompt);
-    void setPromptFormat(const TextFormat& format);
+    void setPrompt(const QString& prompt) { m_prompt->setText(prompt); }
+    void setPromptFormat(const TextFormat& format) { m_prompt->setFormat(format); }
     void setSkins(const Skins& skins);
 
     /// Several lines wrap and start at the top; a single one lies in the middle of the height.
@@ -35,9 +35,9 @@ public:
     /// Shows dots, and keeps the text from the clipboard and the input method.
     void setMasked(bool masked);
     /// Of what the user can enter.
-    void setMaxLength(int length);
+    void setMaxLength(int length) { m_editor.rules.maxLength = length; }
 
-    bool hasFocus() const;
+    bool hasFocus() const { return m_focused; }
     void setFocus();
     void clearFocus();
 
@@ -48,6 +48,35 @@ signals:
     void entered();
     void focusGained();
     void focusLost();
+
+protected:
+    void initialize() override;
+    QSizeF measure(const Extent& room) override;
+    void layOut() override;
+    void stateChanged() override;
+    void removedFromStage() override { clearFocus(); }
+    bool handleInput(QEvent& event) override;
+    void focusChanged(bool focused) override;
+
+private:
+    void follow(const TouchEvent& event);
+    void endTouch(const Touch& touch);
+    void placeCaret(const Touch& touch, bool selecting);
+    bool pressKey(const QKeyEvent& event);
+    bool pressLineKey(const QKeyEvent& event);
+    void finishComposing();
+    void answer(QInputMethodQueryEvent& query) const;
+    QString masked(const QString& text) const;
+    void showEditor();
+    void reportEdit();
+
+    TextEditor m_editor;
+    Label* m_prompt = add<Label>();
+    TextView* m_view = add<TextView>();
+    Skins m_skins;
+    QString m_reportedText;
+    bool m_focused = false;
+    std::optional<Touch> m_lastTap;
 };
 
 }  // namespace pictureboard
