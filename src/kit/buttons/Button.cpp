@@ -92,6 +92,12 @@ void Button::stateChanged()
         m_icon->setTexture(m_icons->at(state()));
 }
 
+void Button::released(QPointF point)
+{
+    if (touchRect().contains(point))
+        tapped(point);
+}
+
 void Button::tapped(QPointF)
 {
     if (m_toggle)
@@ -117,13 +123,12 @@ void Button::follow(const TouchEvent& event)
     if (!touch)
         return;
     const QPointF point = touch->location(this);
-    const bool isOnIt = touchRect().contains(point);
     if (touch->isOver())
         forgetTouch();
     else if (!m_delayedPress.isRunning())
-        setDown(isOnIt);
-    if (touch->phase == TouchPhase::Ended && isOnIt)
-        tapped(point);
+        setDown(touchRect().contains(point));
+    if (touch->phase == TouchPhase::Ended)
+        released(point);
 }
 
 void Button::forgetTouch()

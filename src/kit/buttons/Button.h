@@ -46,6 +46,8 @@ signals:
     void selectedChanged(bool selected);
 
 protected:
+    /// A touch that began on it has ended, on it or not, at this point of its own space.
+    virtual void released(QPointF point);
     /// A touch ended on it, at this point of its own space. It toggles and sends `triggered`.
     virtual void tapped(QPointF point);
     void stateChanged() override;

@@ -34,6 +34,17 @@ public:
         reset(static_cast<int>(m_items.size()));
     }
 
+    /// The other items keep their rows and their selection, and the list stays where it is scrolled to.
+    void removeIf(const std::function<bool(const Item&)>& goes)
+    {
+        for (int index = count() - 1; index >= 0; --index) {
+            if (goes(item(index))) {
+                m_items.erase(m_items.begin() + index);
+                closeGap(index);
+            }
+        }
+    }
+
     /// Runs once for each new row, after its style: the place for sizes and connections.
     void setRowSetUp(std::function<void(Renderer&)> setUp) { m_setUp = std::move(setUp); }
     Renderer* rowAt(int index) const { return static_cast<Renderer*>(rendererAt(index)); }

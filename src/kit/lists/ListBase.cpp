@@ -47,6 +47,23 @@ void ListBase::reset(int count)
     invalidate();
 }
 
+void ListBase::closeGap(int index)
+{
+    for (const auto& [each, row] : std::exchange(m_rows, {})) {
+        if (each == index) {
+            releaseRow(row);
+        } else {
+            row->m_index = each > index ? each - 1 : each;
+            m_rows[row->m_index] = row;
+        }
+    }
+    m_lengths.erase(m_lengths.begin() + index);
+    if (m_selectedIndex >= index)
+        m_selectedIndex = m_selectedIndex == index ? -1 : m_selectedIndex - 1;
+    m_itemToCenter.reset();
+    invalidate();
+}
+
 QSizeF ListBase::measure(const Extent& room)
 {
     // The rows that a stage could show are enough to go by.
@@ -174,16 +191,21 @@ ItemRenderer* ListBase::newRow()
     return row;
 }
 
+void ListBase::releaseRow(ItemRenderer* row)
+{
+    row->forgetTouch();
+    row->setVisible(false);
+    row->m_index = -1;
+    m_spareRows.append(row);
+}
+
 void ListBase::releaseRowsOutside(int first, int end)
 {
     std::erase_if(m_rows, [&](const auto& entry) {
         const auto& [index, row] = entry;
         if (index >= first && index < end)
             return false;
-        row->forgetTouch();
-        row->setVisible(false);
-        row->m_index = -1;
-        m_spareRows.append(row);
+        releaseRow(row);
         return true;
     });
 }

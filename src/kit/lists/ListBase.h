@@ -43,6 +43,8 @@ protected:
 
     /// Starts afresh with so many items: at the start, with nothing selected.
     void reset(int count);
+    /// The item at this index is gone.
+    void closeGap(int index);
     virtual std::unique_ptr<ItemRenderer> makeRow() = 0;
     /// Runs once for a row, after its style.
     virtual void setUpRow(ItemRenderer& row) = 0;
@@ -55,6 +57,7 @@ protected:
 private:
     ItemRenderer* rowFor(int index);
     ItemRenderer* newRow();
+    void releaseRow(ItemRenderer* row);
     void releaseRowsOutside(int first, int end);
     void pick(int index);
     std::vector<Placement> measureRowsInView();
