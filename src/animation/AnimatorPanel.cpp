@@ -1,0 +1,82 @@
+#include "animation/AnimatorPanel.h"
+
+#include "controls/buttons/ToggleButton.h"
+#include "controls/dialogs/Notificator.h"
+#include "data/Loc.h"
+#include "data/Main.h"
+#include "services/SoundManager.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr auto kMusic = "music";
+constexpr int kMusicRepetitions = 99;
+constexpr int kMostRandomSwitches = 100;
+constexpr double kHintTime = 5;
+
+void playMusic()
+{
+    SoundManager& sounds = SoundManager::getInstance();
+    sounds.addSound(kMusic, Sound::load("assets/sound/music.mp3"));
+    sounds.playSound(kMusic, 1, kMusicRepetitions);
+}
+
+}  // namespace
+
+AnimatorPanel::AnimatorPanel(Animator& animator)
+    : LayoutGroup(Column{.gap = Main::GAP, .horizontal = Align::Center})
+    , m_animator(animator)
+{
+}
+
+void AnimatorPanel::initialize()
+{
+    addButtons();
+    setPosition(QPointF(Main::STAGE_WIDTH - width() - Main::GAP, Main::GAP).toPoint());
+
+    m_animator.setMode(m_animator.lastAnimation());
+    if (Main::MUSIC)
+        playMusic();
+    connect(this, &Disposable::disposing, this, &AnimatorPanel::finish);
+
+    showHintOnce(Main::STARTS_ANIMATOR, loc("STARTS_ANIMATOR"), kHintTime);
+}
+
+void AnimatorPanel::addButtons()
+{
+    connect(add<NewMenuButton>("notif_error"), &Button::triggered, this, &Disposable::dispose);
+
+    auto* randomBut = add<ToggleButton>("btn_random_on", "btn_random");
+    randomBut->setOn(false);
+    connect(randomBut, &ToggleButton::changed, this, &AnimatorPanel::setRandomSwitching);
+
+    connect(add<NewMenuButton>("pat_density"), &Button::triggered, this,
+            [this] { m_animator.setMode(nextMotion(m_animator.mode())); });
+}
+
+void AnimatorPanel::setRandomSwitching(bool on)
+{
+    m_randomSwitching.stop();
+    if (!on)
+        return;
+    switchAtRandom();
+    const std::chrono::duration<double> interval = randomSwitchInterval(Main::ANIM_SPEED);
+    m_randomSwitching = wallClock().repeatCall(this, interval.count(), [this, switches = 0]() mutable {
+        switchAtRandom();
+        if (++switches == kMostRandomSwitches)
+            m_randomSwitching.stop();
+    });
+}
+
+void AnimatorPanel::switchAtRandom()
+{
+    m_animator.setMode(randomOtherMotion(m_animator.mode()));
+}
+
+void AnimatorPanel::finish()
+{
+    SoundManager::getInstance().fadeOut(kMusic, Animator::CLOSE_TIME);
+    m_animator.setMode(AnimationMode::None);
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,87 @@
+#include "games/sky/CloudGame.h"
+
+#include "controls/buttons/NewMenuButton.h"
+#include "controls/dialogs/Notificator.h"
+#include "data/Loc.h"
+#include "games/sky/CloudWinPanel.h"
+#include "games/sky/Sky.h"
+#include "kit/panels/PopUps.h"
+#include "services/SoundManager.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr int kGameSeconds = 120;
+constexpr int kWinningScore = 198;
+constexpr int kHitPoints = 3;
+constexpr int kMissPoints = -1;
+
+constexpr auto kHitSound = "pop";
+constexpr auto kMissSound = "miss";
+
+constexpr double kLabelShare = 0.2;  ///< Of the stage's width.
+constexpr double kHintTime = 8;
+
+QString captioned(const QString& caption, int number)
+{
+    return caption + ' ' + QString::number(number);
+}
+
+}  // namespace
+
+CloudGame::CloudGame(const std::vector<Element*>& elements)
+    : m_sky(add<Sky>(QSizeF(Main::STAGE_WIDTH, Main::STAGE_HEIGHT), elements))
+{
+    setSize(QSizeF(Main::STAGE_WIDTH, Main::STAGE_HEIGHT));
+    addControls();
+    connect(m_sky, &Sky::hit, this, [this] { addPoints(kHitPoints, kHitSound); });
+    connect(m_sky, &Sky::missed, this, [this] { addPoints(kMissPoints, kMissSound); });
+}
+
+void CloudGame::initialize()
+{
+    SoundManager::getInstance().addSound(kHitSound, Sound::load("assets/sound/pop.mp3"));
+    SoundManager::getInstance().addSound(kMissSound, Sound::load("assets/sound/miss.mp3"));
+    m_timer = wallClock().repeatCall(this, 1, [this] { countSecond(); });
+    showHintOnce(Main::STARTS_CLOUDGAME, loc("STARTS_CLOUDGAME"), kHintTime);
+}
+
+void CloudGame::addControls()
+{
+    const double margin = Main::GAP / 2;
+    auto* labels = add<LayoutGroup>(Row{.gap = Main::GAP});
+    labels->setTouchable(false);
+    setAnchors(labels, {.top = margin, .centerX = 0});
+    m_scoreLabel = labels->add<Label>(loc("START_SCORE"), MyTheme::PRELOADER_LABEL);
+    m_timeLabel = labels->add<Label>(loc("START_TIMER"), MyTheme::PRELOADER_LABEL);
+    for (Label* label : {m_scoreLabel, m_timeLabel})
+        label->setSize({kLabelShare * Main::STAGE_WIDTH, 2 * Main::GAP});
+
+    auto* cancelButton = add<NewMenuButton>("btn_cancel");
+    setAnchors(cancelButton, {.left = margin, .top = margin});
+    connect(cancelButton, &Button::triggered, this, &Disposable::dispose);
+}
+
+void CloudGame::addPoints(int points, const QString& sound)
+{
+    SoundManager::getInstance().playSound(sound);
+    m_score += points;
+    m_scoreLabel->setText(captioned(loc("SCORE"), m_score));
+}
+
+void CloudGame::countSecond()
+{
+    m_timeLabel->setText(captioned(loc("TIMER"), kGameSeconds - ++m_secondsPlayed));
+    if (m_secondsPlayed == kGameSeconds || m_score >= kWinningScore)
+        showResult();
+}
+
+void CloudGame::showResult()
+{
+    m_timer.stop();
+    m_sky->freeze();
+    connect(popUps().showModal<CloudWinPanel>(m_score), &Disposable::disposing, this, &Disposable::dispose);
+}
+
+}  // namespace pictureboard

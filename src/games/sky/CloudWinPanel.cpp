@@ -1,0 +1,108 @@
+#include "games/sky/CloudWinPanel.h"
+
+#include "controls/dialogs/Notificator.h"
+#include "data/Loc.h"
+#include "data/records/SymbolStem.h"
+#include "display/assets/AssetStore.h"
+#include "display/particles/ParticleSystem.h"
+#include "kit/buttons/Button.h"
+#include "platform/ImageLoading.h"
+#include "platform/device/Device.h"
+#include "services/ShareIt.h"
+#include "services/SoundManager.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr ColorFamily kGrey{.menu = 0x888888, .header = 0x888888, .bg = 0xAAAAAA};
+
+// Of the stage's width and height.
+constexpr QSizeF kPanelShare(0.75, 0.8);
+constexpr QPointF kFireworksOrigin(0.4, 0.3);
+
+constexpr double kContentShare = 0.9;  ///< Of the panel's width.
+constexpr double kFireworksScale = 1.6;
+constexpr auto kFireworksSound = "firework";
+
+}  // namespace
+
+CloudWinPanel::CloudWinPanel(int score)
+    : CloudWinPanel(score, score > Main::CLOUD_SCORE)
+{
+}
+
+CloudWinPanel::CloudWinPanel(int score, bool isRecord)
+    : Dialog({.colors = kGrey,
+              .title = isRecord ? loc("CLOUD_TITLE_PANEL_WIN") : loc("CLOUD_TITLE_PANEL_LOSE"),
+              .share = kPanelShare})
+    , m_score(score)
+    , m_picturePath(cataloguePath(isRecord ? "04_04" : "04_00", Main::APP_SCALE))
+{
+    if (isRecord) {
+        Main::CLOUD_SCORE = score;
+        Main::saveScore();
+        celebrate();
+    }
+    const QString lead = isRecord ? loc("CLOUD_TITLE_WIN") : loc("CLOUD_TITLE_LOSE");
+    addContent(QStringList{lead, QString::number(score), loc("CLOUD_SCORE_END")}.join(' '));
+}
+
+void CloudWinPanel::celebrate()
+{
+    auto* fireworks = body()->add<ParticleSystem>(assets().particles("fireworks"), assets().texture("fireworks"));
+    body()->setAnchors(fireworks, {.left = kFireworksOrigin.x() * Main::STAGE_WIDTH,
+                                   .top = kFireworksOrigin.y() * Main::STAGE_HEIGHT});
+    fireworks->setScale(kFireworksScale * Main::APP_SCALE);
+    fireworks->start();
+
+    SoundManager::getInstance().addSound(kFireworksSound, Sound::load("assets/sound/firework.mp3"));
+    SoundManager::getInstance().playSound(kFireworksSound);
+    connect(this, &Disposable::disposing, this,
+            [] { std::ignore = SoundManager::getInstance().stopSound(kFireworksSound); });
+}
+
+void CloudWinPanel::addContent(const QString& title)
+{
+    const double sideMargin = (1 - kContentShare) / 2 * width();
+    body()->setLayout(Column{.gap = Main::GAP / 2, .horizontal = Align::Fill});
+    body()->setPadding({sideMargin, Main::GAP, sideMargin, Main::GAP});
+
+    body()->add<Label>(title, MyTheme::MIDDLE_LABEL);
+    auto* picture = body()->add<ImageLoader>(m_picturePath);
+    picture->setPlaceholder(assets().texture("w_loading"));
+    picture->setStretch();
+    body()->add<Label>(loc("CLOUD_SHARE"), MyTheme::SMALL_LABEL);
+
+    auto* row = body()->add<LayoutGroup>(Row{.gap = 2 * Main::GAP, .vertical = Align::Fill});
+    addShareButton(*row, loc("FACEBOOK"), "btn_facebook",
+                   device().isIos() ? &ShareIt::loginFacebook : &ShareIt::shareSocialComposer);
+    addShareButton(*row, loc("TWITTER"), "btn_twitter", &ShareIt::postTwitterPic);
+}
+
+void CloudWinPanel::addShareButton(LayoutGroup& row, const QString& text, const QString& iconName, Share how)
+{
+    auto* button = row.add<Button>(text);
+    button->setIcon(assets().texture(iconName));
+    button->setStretch();
+    connect(button, &Button::triggered, this, [this, how] { share(how); });
+}
+
+void CloudWinPanel::share(Share how)
+{
+    if (m_sharer)
+        return std::invoke(how, m_sharer);
+    if (std::exchange(m_waitingShare, how))
+        return;
+    loadImage(m_picturePath, this, [this](const Result<QImage>& picture) {
+        const Share asked = std::exchange(m_waitingShare, nullptr);
+        if (!picture)
+            return;
+        m_sharer = new ShareIt(*picture, this, m_score);
+        connect(m_sharer, &ShareIt::changed, this,
+                [](const ShareResult& result) { showToast(result.text, result.type); });
+        share(asked);
+    });
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,59 @@
+#include "games/wheel/VerdictPanel.h"
+
+#include "data/Main.h"
+#include "display/assets/AssetStore.h"
+#include "display/time/Tween.h"
+#include "kit/ImageLoader.h"
+#include "kit/Label.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr Rgb kLuckyColor = 0x008000;
+constexpr Rgb kUnluckyColor = 0x800000;
+
+/// The picture's larger side, of the card's width.
+constexpr double kPictureShare = 0.5;
+constexpr double kPictureDelay = 0.1;
+constexpr double kPictureGrowTime = 0.3;
+
+}  // namespace
+
+VerdictPanel::VerdictPanel(double height)
+    : LayoutGroup(Column{.gap = Main::GAP, .horizontal = Align::Center, .vertical = Align::Center})
+{
+    const Texture card = assets().texture("wheel_panel");
+    setBackground(Skin::picture(card));
+    setSize({height * card.width() / card.height(), height});
+    setPadding(Main::GAP);
+}
+
+void VerdictPanel::showVerdict(const Picture* icon, bool isLucky)
+{
+    disposeChildren();
+    if (!icon)
+        return;
+    showPicture(icon->texture());
+    showText(icon->name, isLucky ? kLuckyColor : kUnluckyColor);
+}
+
+void VerdictPanel::showPicture(const Texture& texture)
+{
+    const double side = kPictureShare * width();
+    auto* picture = add<ImageLoader>(texture);
+    picture->setSize(QSizeF(texture.size()).scaled(side, side, Qt::KeepAspectRatio));
+    picture->image()->setScale(0);
+    tween(picture->image(), kPictureGrowTime, Easing::EaseOutBack).delay(kPictureDelay).scale(1);
+}
+
+void VerdictPanel::showText(const QString& text, Rgb color)
+{
+    auto* label = add<Label>(text, MyTheme::BIG_LABEL);
+    TextFormat format = label->format();
+    format.size = Main::MIDDLE_FONT_SIZE;
+    format.color = color;
+    label->setFormat(format);
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,69 @@
+#include "games/wheel/WheelGame.h"
+
+#include "data/Loc.h"
+#include "display/assets/AssetStore.h"
+#include "games/wheel/VerdictPanel.h"
+#include "games/wheel/Wheel.h"
+#include "games/wheel/WheelOutcome.h"
+#include "games/wheel/WheelSpin.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr double kRadiusShare = 0.3;  ///< Of the stage's height.
+/// The frame's picture has its opening a little left of its middle: the margin there, in gaps.
+constexpr double kLeftMargin = 0.8;
+
+double wheelRadius()
+{
+    return std::trunc(kRadiusShare * Main::STAGE_HEIGHT);
+}
+
+double frameSide()
+{
+    return 2 * (wheelRadius() + Main::GAP);
+}
+
+void fillSectors(Wheel& wheel, const std::vector<Picture*>& pictures)
+{
+    const auto fill = [&](int id, std::unique_ptr<Picture> icon, const QString& verdict) {
+        icon->name = verdict;
+        wheel.setIcon(id, std::move(icon));
+    };
+    const std::vector<WheelOutcome> outcomes = shuffledOutcomes();
+    for (int pair = 0; pair < wheel.numSectors() / 2; ++pair) {
+        fill(2 * pair, pictures[pair]->clonePicture(), loc("WHEEL_GOOD_SYMBOL"));
+        fill(2 * pair + 1, std::make_unique<Picture>(assets().texture(outcomes[pair].texture)),
+             outcomes[pair].verdict);
+    }
+}
+
+}  // namespace
+
+WheelGame::WheelGame(const std::vector<Picture*>& pictures)
+    : Dialog({.colors = Main::COLORS.blue, .title = loc("WHEEL_FORTUNE")})
+{
+    body()->setLayout(Row{.gap = Main::GAP, .horizontal = Align::Center, .vertical = Align::Center});
+    Wheel* wheel = addFramedWheel(2 * std::min(int(pictures.size()), MAX_PAIRS));
+    fillSectors(*wheel, pictures);
+
+    auto* verdict = body()->add<VerdictPanel>(frameSide());
+    connect(new WheelSpin(*wheel), &WheelSpin::settled, this,
+            [wheel, verdict] { verdict->showVerdict(wheel->topIcon(), wheel->topId() % 2 == 0); });
+}
+
+Wheel* WheelGame::addFramedWheel(int numSectors)
+{
+    auto* group = body()->add<Control>();
+    group->setSize({frameSide(), frameSide()});
+
+    auto* wheel = group->add<Wheel>(wheelRadius(), numSectors);
+    wheel->setPosition({wheelRadius() + kLeftMargin * Main::GAP, wheelRadius() + Main::GAP});
+
+    auto* frame = group->add<Image>(assets().texture("wheel"));
+    frame->setSize(group->size());
+    frame->setTouchable(false);
+    return wheel;
+}
+
+}  // namespace pictureboard
