@@ -29,7 +29,7 @@ Picture::Picture(const Texture& texture)
     show(texture);
 }
 
-std::unique_ptr<Element> Picture::clone() const
+std::unique_ptr<Picture> Picture::clonePicture() const
 {
     if (m_typeSymbol == SymbolType::LocalDraw)
         return std::make_unique<Picture>(m_texture);

@@ -19,7 +19,8 @@ public:
     explicit Picture(const Texture& texture);
 
     ElementKind kind() const override { return ElementKind::Picture; }
-    std::unique_ptr<Element> clone() const override;
+    std::unique_ptr<Element> clone() const override { return clonePicture(); }
+    std::unique_ptr<Picture> clonePicture() const;
 
     SymbolType typeSymbol() const { return m_typeSymbol; }
     /// Null until the image has arrived.
