@@ -1,5 +1,6 @@
 #include "animation/Animator.h"
 #include "bench/ReferenceScene.h"
+#include "data/Main.h"
 #include "display/gpu/Gpu.h"
 #include "elements/Picture.h"
 #include "games/sky/CloudGame.h"
@@ -28,14 +29,16 @@ void measureSteps(benchmark::State& state, Stage& stage)
             screen.drawFrame();
     }
 
-    const auto before = gpu().statistics;
+    const auto before = currentGpu().statistics();
     while (state.KeepRunning()) {
         stepClock();
         screen.drawFrame();
     }
-    const auto perFrame = [](int count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
-    state.counters["draw_calls"] = perFrame(gpu().statistics.drawCalls - before.drawCalls);
-    state.counters["allocations"] = perFrame(gpu().statistics.allocations - before.allocations);
+    const auto perFrame = [](int count) {
+        return benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["draw_calls"] = perFrame(currentGpu().statistics().drawCalls - before.drawCalls);
+    state.counters["allocations"] = perFrame(currentGpu().statistics().allocations - before.allocations);
 }
 
 void meditation_30(benchmark::State& state)

@@ -51,7 +51,7 @@ void AnimatorPanel::addButtons()
     connect(randomBut, &ToggleButton::changed, this, &AnimatorPanel::setRandomSwitching);
 
     connect(add<NewMenuButton>("pat_density"), &Button::triggered, this,
-            [this] { m_animator.setMode(nextMotion(m_animator.mode())); });
+            [this] { m_animator.setMode(nextMotion(mode())); });
 }
 
 void AnimatorPanel::setRandomSwitching(bool on)
@@ -70,7 +70,7 @@ void AnimatorPanel::setRandomSwitching(bool on)
 
 void AnimatorPanel::switchAtRandom()
 {
-    m_animator.setMode(randomOtherMotion(m_animator.mode()));
+    m_animator.setMode(randomOtherMotion(mode()));
 }
 
 void AnimatorPanel::finish()

@@ -14,6 +14,8 @@ public:
     /// The animator must have been given its elements.
     explicit AnimatorPanel(Animator& animator);
 
+    AnimationMode mode() const { return m_animator.mode(); }
+
 protected:
     void initialize() override;
 

@@ -59,4 +59,13 @@ Notificator* showToast(const QString& text, NotifType type, double seconds)
     return popUps().show<Notificator>({.modal = false}, text, type, seconds);
 }
 
+void showHintOnce(int& shown, const QString& text, double seconds)
+{
+    if (shown != 0)
+        return;
+    showToast(text, NotifType::Info, seconds);
+    shown = 1;
+    Main::saveStarts();
+}
+
 }  // namespace pictureboard

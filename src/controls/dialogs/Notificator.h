@@ -32,4 +32,7 @@ private:
 /// Shows a toast in the middle of the stage. What lies around it stays in use.
 Notificator* showToast(const QString& text, NotifType type, double seconds = Notificator::kUsualTime);
 
+/// Shows a hint unless its counter, one of Main's STARTS_…, says that it was shown before; and stores that.
+void showHintOnce(int& shown, const QString& text, double seconds);
+
 }  // namespace pictureboard

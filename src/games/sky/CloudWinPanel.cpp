@@ -50,7 +50,8 @@ CloudWinPanel::CloudWinPanel(int score, bool isRecord)
 
 void CloudWinPanel::celebrate()
 {
-    auto* fireworks = body()->add<ParticleSystem>(assets().particles("fireworks"), assets().texture("fireworks"));
+    auto* fireworks =
+        body()->add<ParticleSystem>(assets().particles("fireworks"), assets().texture("fireworks"));
     body()->setAnchors(fireworks, {.left = kFireworksOrigin.x() * Main::STAGE_WIDTH,
                                    .top = kFireworksOrigin.y() * Main::STAGE_HEIGHT});
     fireworks->setScale(kFireworksScale * Main::APP_SCALE);

@@ -25,7 +25,7 @@ private:
 
     int m_score;
     QString m_picturePath;
-    ShareIt* m_sharer = nullptr;   ///< Made for the first share.
+    ShareIt* m_sharer = nullptr;     ///< Made for the first share.
     Share m_waitingShare = nullptr;  ///< The last one asked for while the sharer's picture loads.
 };
 
