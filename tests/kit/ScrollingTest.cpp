@@ -1,0 +1,169 @@
+#include "Boxes.h"
+#include "kit/lists/List.h"
+#include "kit/ranges/Slider.h"
+#include "kit/scrolling/ScrollContainer.h"
+#include "support/display/TestStage.h"
+
+namespace pictureboard {
+namespace {
+
+class Scrolling : public testing::Test, public TestStage {
+protected:
+    /// A list 400 high whose items are the heights of their rows.
+    List<int>* addList(std::vector<int> heights)
+    {
+        auto* list = addAt<List<int>>(stage(), {0, 0, 200, 400}, Column{.horizontal = Align::Fill},
+                                      [](auto& row, int height) { row.setHeight(height); });
+        list->setItems(std::move(heights));
+        QObject::connect(list, &ListBase::picked, [this](int index) { picks.push_back(index); });
+        settle();
+        return list;
+    }
+
+    void comeToRest()
+    {
+        ASSERT_TRUE(advanceUntil([] { return !frameClock().isAnimating(); }));
+    }
+
+    std::vector<int> picks;
+};
+
+TEST_F(Scrolling, AThrowFliesOnAndNeitherItNorTheCatchPicks)
+{
+    auto* list = addList(std::vector(500, 50));
+    drag({100, 350}, {100, 100}, 0.1);
+    const double released = list->scrollPosition();
+    advance(0.2);
+    EXPECT_GT(list->scrollPosition(), released + 200);
+
+    tap({100, 200});
+    const double caught = list->scrollPosition();
+    advance(1);
+    EXPECT_EQ(list->scrollPosition(), caught);
+    EXPECT_THAT(picks, testing::IsEmpty());
+
+    press({100, 200});
+    move({102, 203});
+    release();
+    EXPECT_THAT(picks, testing::ElementsAre(static_cast<int>((std::round(caught) + 200) / 50)));
+    EXPECT_LE(list->findChildren<ItemRenderer*>().size(), 10);
+}
+
+TEST_F(Scrolling, AFingerThatRestsThrowsNothing)
+{
+    auto* list = addList(std::vector(50, 50));
+    press({100, 350});
+    move({100, 150});
+    advance(0.3);
+    release();
+    comeToRest();
+    EXPECT_EQ(list->scrollPosition(), 200);
+}
+
+TEST_F(Scrolling, EdgesResistAndSpringBack)
+{
+    auto* list = addList(std::vector(12, 50));
+    drag({100, 50}, {100, 350});
+    EXPECT_THAT(list->scrollPosition(), testing::AllOf(testing::Lt(-50), testing::Gt(-160)));
+    comeToRest();
+    EXPECT_EQ(list->scrollPosition(), 0);
+
+    drag({100, 350}, {100, 200}, 0.05);
+    EXPECT_TRUE(advanceUntil([&] { return list->scrollPosition() > 200; }));
+    comeToRest();
+    EXPECT_EQ(list->scrollPosition(), 200);
+
+    list->setElastic(false);
+    drag({100, 350}, {100, 50});
+    EXPECT_EQ(list->scrollPosition(), 200);
+}
+
+TEST_F(Scrolling, PagesSnapByDistanceOrFlick)
+{
+    auto* list = addList(std::vector(5, 400));
+    list->setSnapsToPages(true);
+    EXPECT_EQ(list->pageCount(), 5);
+    const auto positionAfter = [&](double distance, double seconds) {
+        drag({100, 380}, {100, 380 - distance}, seconds);
+        comeToRest();
+        return list->scrollPosition();
+    };
+    EXPECT_EQ(positionAfter(100, 2), 0);
+    EXPECT_EQ(positionAfter(250, 3), 400);
+    EXPECT_EQ(positionAfter(60, 0.05), 800);
+    EXPECT_EQ(positionAfter(-60, 0.05), 400);
+    turnWheel({100, 100}, -1);
+    comeToRest();
+    EXPECT_EQ(list->page(), 2);
+}
+
+TEST_F(Scrolling, RowsOfUnknownHeightsStayUnderTheFinger)
+{
+    std::vector<int> heights;
+    for (int index = 0; index < 100; ++index)
+        heights.push_back(30 + index * 37 % 90);
+    auto* list = addList(heights);
+    list->scrollToItem(60);
+    settle();
+    ASSERT_TRUE(list->rowAt(60));
+    EXPECT_NEAR(centerOnStage(list->rowAt(60)).y(), 200, 1);
+
+    press({100, 10});
+    for (int step = 1; step <= 9; ++step) {
+        move({100, 10.0 + 20 * step});
+        EXPECT_NEAR(centerOnStage(list->rowAt(60)).y(), 200 + 20 * step, 1);
+    }
+    release();
+
+    list->scrollToItem(99);
+    settle();
+    EXPECT_EQ(list->rowAt(99)->boundsIn(list).bottom(), 400);
+}
+
+TEST_F(Scrolling, SelectionBelongsToTheItemAndEndsWithIt)
+{
+    auto* list = addList(std::vector(100, 50));
+    tap(list->rowAt(2));
+    list->scrollTo(1000);
+    settle();
+    for (int index = 20; index < 28; ++index)
+        EXPECT_FALSE(list->rowAt(index)->isSelected());
+    list->scrollToItem(2, 0.2);
+    comeToRest();
+    EXPECT_TRUE(list->rowAt(2)->isSelected());
+
+    press({100, 20});
+    list->setItems({50, 50});
+    release();
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->maxScrollPosition(), 0);
+    EXPECT_THAT(picks, testing::ElementsAre(2));
+}
+
+TEST_F(Scrolling, EachDragGoesToTheOneControlThatItSuits)
+{
+    auto* page = addAt<ScrollContainer>(stage(), {0, 0, 300, 300}, Column{.horizontal = Align::Fill});
+    auto* strip = page->content()->add<ScrollContainer>(Row{});
+    auto* slider = addBox<Slider>(*strip->content(), {100, 200});
+    addBox(*strip->content(), {900, 200});
+    addBox(*page->content(), {300, 900});
+    const auto moved = [&] {
+        return std::vector{slider->value() > 0, strip->scrollPosition() > 0, page->scrollPosition() > 0};
+    };
+
+    drag({90, 100}, {20, 60});
+    EXPECT_EQ(moved(), (std::vector{true, false, false}));
+    drag({280, 150}, {120, 50});
+    EXPECT_EQ(moved(), (std::vector{true, true, false}));
+    strip->scrollTo(0);
+    drag({280, 150}, {220, 20});
+    EXPECT_EQ(moved(), (std::vector{true, false, true}));
+
+    page->scrollTo(0);
+    turnWheel({200, 100}, -1);
+    comeToRest();
+    EXPECT_EQ(moved(), (std::vector{true, true, false}));
+}
+
+}  // namespace
+}  // namespace pictureboard

@@ -1,0 +1,148 @@
+#include "kit/text/TextInput.h"
+
+#include "Boxes.h"
+#include "kit/panels/PopUps.h"
+#include "support/display/TestStage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace pictureboard {
+namespace {
+
+class TextInputs : public testing::Test, public TestStage {
+protected:
+    TextInputs()
+    {
+        input->setFormat({.size = 20});
+        settle();
+    }
+
+    void compose(const QString& composition, const QString& committed = {})
+    {
+        QInputMethodEvent event(composition, {});
+        event.setCommitString(committed);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    QVariant ask(Qt::InputMethodQuery question)
+    {
+        QInputMethodQueryEvent query(question);
+        QCoreApplication::sendEvent(&window, &query);
+        return query.value(question);
+    }
+
+    QRectF caret() { return ask(Qt::ImCursorRectangle).toRectF(); }
+
+    TextInput* input = addAt<TextInput>(stage(), {0, 0, 300, 100});
+};
+
+TEST_F(TextInputs, TakeKeysFromATapUntilATouchElsewhere)
+{
+    const QSignalSpy changed(input, &TextInput::changed);
+    type("x");
+    tap(input);
+    type("Да");
+    key(Qt::Key_Left);
+    EXPECT_FALSE(frameClock().isAnimating());
+    tap({600, 600});
+    type("x");
+    EXPECT_EQ(input->text(), "Да");
+    EXPECT_EQ(changed.size(), 2);
+
+    tap(input);
+    popUps().showModal<Control>();
+    EXPECT_FALSE(input->hasFocus());
+}
+
+TEST_F(TextInputs, EditWithSelectionClipboardAndUndo)
+{
+    input->setText("one two😀");
+    input->setFocus();
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    key(Qt::Key_X, Qt::ControlModifier);
+    key(Qt::Key_Home);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(input->text(), "twoone ");
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(input->text(), "one ");
+}
+
+TEST_F(TextInputs, PlaceTheCaretAndSelectByTouch)
+{
+    input->setText("alpha beta");
+    tap({1, 50});
+    type("x");
+    advance(1);
+    tap({20, 50});
+    tap({20, 50});
+    type("y");
+    EXPECT_EQ(input->text(), "y beta");
+    advance(1);
+    drag({1, 50}, {290, 50});
+    key(Qt::Key_Delete);
+    EXPECT_EQ(input->text(), "");
+}
+
+TEST_F(TextInputs, KeepToOneLineAndTheirLength)
+{
+    const QSignalSpy entered(input, &TextInput::entered);
+    input->setMaxLength(4);
+    input->setFocus();
+    QGuiApplication::clipboard()->setText("a\r\nb😀c");
+    key(Qt::Key_V, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    EXPECT_EQ(input->text(), "a b");
+    EXPECT_EQ(entered.size(), 1);
+}
+
+TEST_F(TextInputs, KeepTheCaretInView)
+{
+    const QRectF box = input->rect().marginsAdded({0, 1, 2, 1});
+    input->setFocus();
+    type(QString("long ").repeated(30));
+    EXPECT_TRUE(box.contains(caret()));
+
+    input->setMultiline(true);
+    input->setText("a");
+    const double firstLine = caret().top();
+    key(Qt::Key_Return);
+    EXPECT_GT(caret().top(), firstLine);
+    key(Qt::Key_Up);
+    key(Qt::Key_End);
+    type("b");
+    EXPECT_EQ(input->text(), "ab\n");
+    type(QString("long ").repeated(60));
+    EXPECT_TRUE(box.contains(caret()));
+}
+
+TEST_F(TextInputs, KeepWhatWasBeingComposedWhenTheFocusGoes)
+{
+    input->setFocus();
+    compose("ni");
+    EXPECT_EQ(input->text(), "");
+    compose("hao", "你");
+    input->clearFocus();
+    EXPECT_EQ(input->text(), "你hao");
+}
+
+TEST_F(TextInputs, NeverGiveAwayAMaskedText)
+{
+    QGuiApplication::clipboard()->setText("before");
+    input->setMasked(true);
+    input->setText("first");
+    const QImage first = screenshot();
+    input->setText("other");
+    EXPECT_EQ(screenshot(), first);
+
+    input->setFocus();
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    EXPECT_NE(ask(Qt::ImSurroundingText), "other");
+    EXPECT_TRUE(ask(Qt::ImHints).toInt() & Qt::ImhHiddenText);
+}
+
+}  // namespace
+}  // namespace pictureboard
