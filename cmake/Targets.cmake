@@ -5,9 +5,12 @@ function(pictureboard_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+get_target_property(moc_program Qt6::moc LOCATION)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quick-moc.in ${PROJECT_BINARY_DIR}/quick-moc @ONLY)
+
 # CMake does not run moc again when a new file joins a target; forgetting its last run makes it.
 function(pictureboard_automoc target)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/quick-moc)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
