@@ -1,0 +1,199 @@
+#include "board/tool/ToolHandles.h"
+#include "board/tool/TransformAlignLine.h"
+#include "controls/color/ColorControl.h"
+#include "controls/color/ColorPicker.h"
+#include "elements/SimpleTextBox.h"
+#include "elements/TextBox.h"
+#include "support/board/TestBoard.h"
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+
+class Tool : public testing::Test, public TestBoard {
+protected:
+    /// Leaves time for the next touch not to make a double tap.
+    void select(const Element* element)
+    {
+        tap(element);
+        advance(0.5);
+    }
+
+    void dragBy(const DisplayObject* object, QPointF distance)
+    {
+        drag(centerOnStage(object), centerOnStage(object) + distance);
+        advance(0.5);
+    }
+
+    size_t shownHandles() { return std::ranges::count(shownIn(&tools), &handles, &DisplayObject::parentContainer); }
+
+    TransformTools& tools = board->tools();
+    const ToolHandles& handles = tools.handles();
+    Picture* block = placeBlock({300, 300, 200, 200});
+    const TextFormat format{.font = "Arial", .size = 40};
+};
+
+TEST_F(Tool, SelectsWhatIsTouchedAndBringsItToTheTop)
+{
+    Picture* other = placeBlock({800, 300, 200, 200});
+    QSignalSpy changes(&tools, &TransformTools::changed);
+    select(block);
+    select(block);
+    EXPECT_EQ(tools.target(), block);
+    EXPECT_THAT(board->sceneElements(), ElementsAre(other, block));
+
+    tap({50, 700});
+    tap({50, 700});
+    EXPECT_EQ(tools.target(), nullptr);
+    EXPECT_FALSE(tools.isVisible());
+    EXPECT_EQ(changes.size(), 3);
+}
+
+TEST_F(Tool, DragsUpToTheEdgeAndShowsGuidesWhenAsked)
+{
+    placeBlock({800, 50, 100, 100});
+    dragBy(block, {449, 0});
+    EXPECT_EQ(block->position(), QPointF(849, 400));
+    ASSERT_EQ(findAll<TransformAlignLine>().size(), 1);
+    EXPECT_EQ(find<TransformAlignLine>()->x(), 850);
+
+    Main::GUARDLINE = false;
+    dragBy(block, {0, 399});
+    EXPECT_EQ(block->bounds().bottom(), 820);
+    EXPECT_FALSE(find<TransformAlignLine>());
+}
+
+TEST_F(Tool, HandlesScaleAndRotateAndADoubleTapResets)
+{
+    select(block);
+    dragBy(handles.tr2Control, {50, 50});
+    EXPECT_EQ(block->bounds(), QRectF(250, 250, 300, 300));
+    dragBy(handles.tr1Control, {-50, 0});
+    EXPECT_EQ(block->bounds(), QRectF(200, 250, 400, 300));
+    dragBy(handles.rotateControl, {40, -350});
+    EXPECT_EQ(block->rotation(), kPi / 2);
+    EXPECT_EQ(handles.deleteControl->position(), QPointF(550, 600));
+
+    tap(block);
+    advance(0.3);
+    tap(block);
+    EXPECT_EQ(block->rotation(), kPi / 2);
+    advance(0.28);
+    tap(block);
+    EXPECT_EQ(block->bounds(), QRectF(300, 300, 200, 200));
+}
+
+TEST_F(Tool, TwoFingersScaleAndRotateInMultitouchMode)
+{
+    Main::MULTITOUCH = true;
+    board->applyToolMode();
+    pinch({350, 400, 400, 300}, {450, 400, 400, 500});
+    EXPECT_NEAR(block->scaleY(), 2, 1e-6);
+    EXPECT_NEAR(block->rotation(), kPi / 2, 1e-6);
+    EXPECT_EQ(shownHandles(), 1);
+    EXPECT_FALSE(board->zoom().sceneScaled());
+
+    tap(block);
+    tap(block);
+    pinch({400, 400, 400, 400}, {400, 400, 401, 400}, 0.01);
+    EXPECT_NEAR(block->scaleY(), 2, 1e-6);
+}
+
+TEST_F(Tool, ResizesTheBoxOfAStraightText)
+{
+    auto* text = place<SimpleTextBox>({900, 400}, "Hello", format, QSizeF(600, 400));
+    text->setBodySize({300, 200});
+    select(text);
+    dragBy(handles.tr1Control, {-30, 20});
+    EXPECT_EQ(text->bodySize(), QSizeF(360, 160));
+    EXPECT_EQ(text->scaleX(), 1);
+
+    QSignalSpy edits(&tools, &TransformTools::editRequested);
+    tap(handles.textEditControl);
+    EXPECT_EQ(edits.size(), 1);
+}
+
+TEST_F(Tool, BendsAnArcTextAndStraightensASlightBend)
+{
+    auto* text = place<TextBox>({900, 400}, "Hello, wide world", format);
+    select(text);
+    dragBy(handles.arcControl, {0, -60});
+    EXPECT_NEAR(text->arc(), 60, 1e-6);
+    dragBy(handles.arcControl, {0, 50});
+    EXPECT_EQ(text->arc(), 0);
+}
+
+TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
+{
+    const auto pick = [&](ColorControl* swatch, Rgb color) {
+        tap(swatch);
+        ColorPicker* picker = find<ColorPicker>();
+        ASSERT_TRUE(picker);
+        emit picker->completed(color);
+        picker->dispose();
+    };
+    auto* badge = place<Badge>({900, 300},
+                               BadgeSource{.textures = "51_00", .colors = "1, 2", .type = "multi-layer-app"});
+    auto* text = place<TextBox>({900, 650}, "Hello", format);
+    settle();
+
+    select(badge);
+    EXPECT_EQ(findAll<ColorControl>().size(), 2);
+    EXPECT_EQ(handles.badgeColorControls[1]->color(), 2);
+    pick(handles.badgeColorControls[1], 255);
+    EXPECT_EQ(badge->source().colors, "1, 255");
+
+    select(text);
+    pick(handles.textColorControl, 0x00FF00);
+    EXPECT_EQ(text->format().color, 0x00FF00);
+}
+
+TEST_F(Tool, SendsACoveringElementToTheBackAndDeletes)
+{
+    Picture* large = placeBlock({700, 200, 400, 400});
+    select(large);
+    EXPECT_FALSE(handles.sendBackControl->isVisible());
+    dragBy(large, {-400, 0});
+    tap(handles.sendBackControl);
+    EXPECT_THAT(board->sceneElements(), ElementsAre(large, block));
+    EXPECT_FALSE(handles.sendBackControl->isVisible());
+
+    QSignalSpy changes(&tools, &TransformTools::changed);
+    tap(handles.deleteControl);
+    EXPECT_THAT(board->sceneElements(), ElementsAre(block));
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_FALSE(tools.isVisible());
+}
+
+TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
+{
+    Picture* above = placeBlock({450, 450, 200, 200}, Qt::blue);
+    block->isBlocked = true;
+    block->setScale(1.5);
+    tap(block);
+    tap(block);
+    dragBy(block, {100, 0});
+
+    EXPECT_EQ(tools.target(), block);
+    EXPECT_EQ(block->bounds(), QRectF(250, 250, 300, 300));
+    EXPECT_THAT(board->sceneElements(), ElementsAre(block, above));
+    EXPECT_EQ(shownHandles(), 0);
+    EXPECT_THAT(pixel({260, 260}), IsNearColor(0xCC0000, 2));
+    EXPECT_EQ(pixel({500, 500}), 0x0000FF);
+}
+
+TEST_F(Tool, LetsGoOfAPictureThatRemovesItselfUnderTheFinger)
+{
+    place<Picture>({900, 400}, "missing.png");
+    press({900, 400});
+    QSignalSpy changes(&tools, &TransformTools::changed);
+    advance(10.1);
+    move({950, 400});
+    release();
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_FALSE(tools.isVisible());
+}
+
+}  // namespace
+}  // namespace pictureboard
