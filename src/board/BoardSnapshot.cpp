@@ -1,7 +1,7 @@
 #include "board/BoardSnapshot.h"
 
 #include "board/Board.h"
-#include "board/Interim.h"
+#include "controls/dialogs/Notificator.h"
 #include "data/Loc.h"
 #include "data/stores/UserFiles.h"
 #include "display/Snapshot.h"

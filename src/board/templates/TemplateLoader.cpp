@@ -2,7 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardBackground.h"
-#include "board/Interim.h"
+#include "controls/dialogs/Notificator.h"
 #include "board/templates/ElementRecords.h"
 #include "data/Loc.h"
 #include "data/stores/Templates.h"

@@ -1,6 +1,6 @@
 #include "board/tool/ToolHandles.h"
 
-#include "board/Interim.h"
+#include "controls/color/ColorControl.h"
 #include "board/tool/LayoutRules.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"

@@ -1,7 +1,7 @@
 #include "board/tool/TransformTools.h"
 
 #include "board/Board.h"
-#include "board/Interim.h"
+#include "controls/color/ColorControl.h"
 #include "board/tool/HandleDrags.h"
 #include "board/tool/LayoutRules.h"
 #include "board/tool/LockOutline.h"
@@ -99,15 +99,14 @@ void TransformTools::connectHandles()
         m_board.sendToBack(m_target);
     });
 
-    connect(m_handles->textColorControl, &ColorControl::completed, this, [this] {
+    connect(m_handles->textColorControl, &ColorControl::completed, this, [this](Rgb color) {
         if (auto* text = qobject_cast<TextElement*>(target()))
-            text->setColor(m_handles->textColorControl->color());
+            text->setColor(color);
     });
     for (int slot = 0; slot < Badge::MAX_COLORS; ++slot) {
-        const ColorControl* swatch = m_handles->badgeColorControls[slot];
-        connect(swatch, &ColorControl::completed, this, [this, swatch, slot] {
+        connect(m_handles->badgeColorControls[slot], &ColorControl::completed, this, [this, slot](Rgb color) {
             if (auto* badge = qobject_cast<Badge*>(target()))
-                badge->setColor(swatch->color(), slot);
+                badge->setColor(color, slot);
         });
     }
 }
