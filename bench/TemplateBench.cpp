@@ -1,6 +1,6 @@
 #include "bench/Bench.h"
 #include "data/LoadData.h"
-#include "platform/Storage.h"
+#include "data/stores/Installation.h"
 #include "support/board/TestBoard.h"
 
 #include <QEventLoop>
@@ -57,7 +57,7 @@ void sqlite_200(benchmark::State& state)
         }
     }
 
-    SqlSession session(*localPath(storageAddress(Main::LOCALE + "/db/user.db")));
+    SqlSession session(Installation{Main::LOCALE}.userDatabasePath());
     while (state.KeepRunning()) {
         if (!session.transaction([&] { return session.insert(table, columns, rows); }))
             state.SkipWithError("the insert failed");

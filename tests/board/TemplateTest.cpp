@@ -45,8 +45,9 @@ protected:
         const BadgeSource medal{"52_00_0, 52_00_1", "255, -1, 65280", "0.3, 0.7", "", "", "multi-layer-app"};
         dress(place<Badge>({700, 250}, medal), {0.8, 0.8}, 1, glow);
 
-        auto* straight = place<SimpleTextBox>({400, 600}, "It's \"mine\"\nи моё",
-                                              TextFormat{"Times", 40, 0x800000, true, true}, QSizeF(640, 400));
+        auto* straight =
+            place<SimpleTextBox>({400, 600}, "It's \"mine\"\nи моё",
+                                 TextFormat{"Times", 40, 0x800000, true, true}, QSizeF(640, 400));
         straight->setBodySize({300, 120});
         dress(straight, {0.6, 0.6}, 0.7, glow);
 

@@ -3,6 +3,7 @@
 #include "display/Geometry.h"
 
 #include <QtMath>
+
 #include <gmock/gmock.h>
 
 namespace pictureboard {
@@ -74,10 +75,14 @@ TEST(LayoutRules, GuidesRunThroughCentresAndUnturnedEdges)
 {
     const Footprint others[] = {{{100, 100, 200, 200}}, {{600, 600, 100, 100}, 0.5}};
     const std::pair<Footprint, std::optional<double>> cases[] = {
-        {{{181.9, 181.9, 40, 40}, kPi / 6}, 200}, {{{182, 182, 40, 40}}, {}},
-        {{{101, 101, 40, 40}, kPi / 2}, 100},     {{{101, 101, 40, 40}, kPi / 6}, {}},
-        {{{59, 59, 40, 40}}, 100},                {{{301, 301, 40, 40}}, 300},
-        {{{600, 600, 40, 40}}, {}},               {{{630, 630, 40, 40}}, 650},
+        {{{181.9, 181.9, 40, 40}, kPi / 6}, 200},
+        {{{182, 182, 40, 40}}, {}},
+        {{{101, 101, 40, 40}, kPi / 2}, 100},
+        {{{101, 101, 40, 40}, kPi / 6}, {}},
+        {{{59, 59, 40, 40}}, 100},
+        {{{301, 301, 40, 40}}, 300},
+        {{{600, 600, 40, 40}}, {}},
+        {{{630, 630, 40, 40}}, 650},
     };
     for (const auto& [target, guide] : cases) {
         EXPECT_EQ(findGuide(Qt::Vertical, target, others), guide);

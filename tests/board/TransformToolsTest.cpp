@@ -26,7 +26,10 @@ protected:
         advance(0.5);
     }
 
-    size_t shownHandles() { return std::ranges::count(shownIn(&tools), &handles, &DisplayObject::parentContainer); }
+    size_t shownHandles()
+    {
+        return std::ranges::count(shownIn(&tools), &handles, &DisplayObject::parentContainer);
+    }
 
     TransformTools& tools = board->tools();
     const ToolHandles& handles = tools.handles();

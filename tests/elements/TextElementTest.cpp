@@ -11,7 +11,8 @@ const TextFormat kArial{.font = "Arial", .size = 24};
 TEST(SimpleTextBox, TakesItsBoxFromItsText)
 {
     TestScreen screen;
-    const std::pair<QString, double> cases[] = {{"Short", 2}, {"Wider than a quarter of the whole stage", 1.2}};
+    const std::pair<QString, double> cases[] = {{"Short", 2},
+                                                {"Wider than a quarter of the whole stage", 1.2}};
     for (const auto& [text, room] : cases) {
         const QSizeF measured = TextBlock(text, kArial).size();
         const SimpleTextBox box(text, kArial, {640, 400});

@@ -9,12 +9,9 @@ namespace {
 TEST(LineSplitting, FillsLinesAndThenEvensThemOut)
 {
     const std::pair<QString, QStringList> cases[] = {
-        {"aaaaaaa bb c", {"aaaaaaa", "bb c"}},
-        {"aaaa bbbb cccc d", {"aaaa bbbb", "cccc d"}},
-        {"abcdefghijk", {"abcdefghijk", ""}},
-        {"a abcdefghijk b", {"a", "abcdefghijk", "b"}},
-        {"a\rb c\r\rd", {"a", "b c", "", "d"}},
-        {"a\nb  c", {"ab  c"}},
+        {"aaaaaaa bb c", {"aaaaaaa", "bb c"}},  {"aaaa bbbb cccc d", {"aaaa bbbb", "cccc d"}},
+        {"abcdefghijk", {"abcdefghijk", ""}},   {"a abcdefghijk b", {"a", "abcdefghijk", "b"}},
+        {"a\rb c\r\rd", {"a", "b c", "", "d"}}, {"a\nb  c", {"ab  c"}},
     };
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(splitText(text, 100, [](const QString& line) { return 10.0 * line.size(); }), lines);

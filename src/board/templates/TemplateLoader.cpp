@@ -2,8 +2,8 @@
 
 #include "board/Board.h"
 #include "board/BoardBackground.h"
-#include "controls/dialogs/Notificator.h"
 #include "board/templates/ElementRecords.h"
+#include "controls/dialogs/Notificator.h"
 #include "data/Loc.h"
 #include "data/stores/Templates.h"
 #include "services/site/WebTemplate.h"

@@ -1,7 +1,7 @@
 #include "board/tool/ToolHandles.h"
 
-#include "controls/color/ColorControl.h"
 #include "board/tool/LayoutRules.h"
+#include "controls/color/ColorControl.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "elements/TextElement.h"

@@ -1,12 +1,12 @@
 #include "board/tool/TransformTools.h"
 
 #include "board/Board.h"
-#include "controls/color/ColorControl.h"
 #include "board/tool/HandleDrags.h"
 #include "board/tool/LayoutRules.h"
 #include "board/tool/LockOutline.h"
 #include "board/tool/ToolHandles.h"
 #include "board/tool/TransformAlignLine.h"
+#include "controls/color/ColorControl.h"
 #include "data/Main.h"
 #include "elements/Picture.h"
 #include "elements/TextBox.h"
