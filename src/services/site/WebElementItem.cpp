@@ -100,6 +100,9 @@ void readText(const XmlFields& record, WebElementItem& text)
     const double arc = std::clamp(storedFinite(text.typesymbol), -kDeepestArc, kDeepestArc);
     text.typesymbol = text.type == ElementKind::TextBox ? storedText(arc) : kNullText;
     text.source = safeText(record["source"]);
+    // XML reads the carriage returns between an arc text's paragraphs as line feeds.
+    if (text.type == ElementKind::TextBox)
+        text.source.replace('\n', '\r');
     text.fontFamily = safeLabel(record["fontFamily"]);
     text.fontWeight = safeLabel(record["fontWeight"]);
     text.fontStyle = safeLabel(record["fontStyle"]);

@@ -1,0 +1,35 @@
+// Renders the previews of the built-in templates: render-previews content/templates/previews
+
+#include "data/LoadData.h"
+#include "support/board/TestBoard.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+using namespace pictureboard;
+
+namespace {
+
+constexpr int kQuality = 85;
+
+bool renderEdition(const QString& edition, const QDir& folder)
+{
+    const QSize stage(Main::TEMPLATE_W, Main::TEMPLATE_H);
+    TestBoard test(stage, edition);
+    return folder.mkpath(edition) && std::ranges::all_of(LoadData::builtinTemplates, [&](const auto& row) {
+               test.loader->open(sampleOf(row));
+               test.settle();
+               return test.screenshot()
+                   .scaled(stage / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                   .save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr, kQuality);
+           });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    const QDir folder(QGuiApplication::arguments().value(1, "."));
+    return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
