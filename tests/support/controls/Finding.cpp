@@ -1,6 +1,7 @@
 #include "support/controls/Finding.h"
 
 #include "display/assets/AssetStore.h"
+#include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
 
 namespace pictureboard {
@@ -65,6 +66,16 @@ QStringList shownTexts(const DisplayObject* root)
     for (const TextField* field : findAll<TextField>(root))
         texts.append(field->text());
     texts.removeAll(QString());
+    return texts;
+}
+
+QStringList shrunkTexts(const DisplayObject* root)
+{
+    QStringList texts;
+    for (const TextField* field : findAll<TextField>(root)) {
+        if (!field->text().isEmpty() && field->block().fontSize() < field->format().size)
+            texts.append(field->text());
+    }
     return texts;
 }
 

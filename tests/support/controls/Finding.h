@@ -34,5 +34,7 @@ DisplayObject* findText(const QString& text, const DisplayObject* root = &curren
 DisplayObject* findIcon(const QString& name, const DisplayObject* root = &currentStage());
 /// From the lowest up.
 QStringList shownTexts(const DisplayObject* root = &currentStage());
+/// Those that show smaller than their format says, because their box is too small.
+QStringList shrunkTexts(const DisplayObject* root = &currentStage());
 
 }  // namespace pictureboard
