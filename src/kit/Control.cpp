@@ -29,6 +29,12 @@ std::optional<double> sideOf(std::optional<double> set, std::optional<double> gi
 
 }  // namespace
 
+void Control::setStyleName(const QString& name)
+{
+    if (std::exchange(m_styleName, name) != name && m_styled)
+        StyleSheet::style(*this);
+}
+
 void Control::applyStyle()
 {
     if (!std::exchange(m_styled, true))

@@ -16,7 +16,8 @@ class Control : public Container {
     Q_OBJECT
 public:
     const QString& styleName() const { return m_styleName; }
-    void setStyleName(const QString& name) { m_styleName = name; }
+    /// A control that has been styled under another name takes the new look at once.
+    void setStyleName(const QString& name);
     /// Takes the style sheet's look now instead of on joining the stage, so that it can be overridden.
     void applyStyle();
     /// What the style sheet knows the control as.

@@ -58,7 +58,8 @@ void styleSymbolTile(DefaultItemRenderer& tile)
 
 void styleFontTile(DefaultItemRenderer& tile)
 {
-    styleUprightTile(tile, Main::SIZE_SYMBOL);
+    styleUprightTile(tile, Main::SIZE_SYMBOL + Main::GAP);
+    tile.label()->setWordWrap(false);
     const double size = Main::SMALL_VERY_FONT_SIZE;
     const auto text = interfaceFormat(size, VERY_LIGHT_TEXT_COLOR, Weight::Regular, Qt::AlignHCenter);
     tile.setTextFormats(rowFormats(text, Weight::Bold, Weight::Bold));

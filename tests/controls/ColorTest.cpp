@@ -38,7 +38,10 @@ struct ColorTest : testing::Test {
         screen.tap(swatch);
     }
 
-    static Quad* cell(int column, int row) { return findAll<Quad>(find<Palette>()).at(column * Palette::kRows + row); }
+    static Quad* cell(int column, int row)
+    {
+        return findAll<Quad>(find<Palette>()).at(column * Palette::kRows + row);
+    }
 
     void slideToBrightest()
     {

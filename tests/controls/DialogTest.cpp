@@ -97,7 +97,8 @@ TEST_F(DialogTest, DisposedFromOutsideItGivesNoAnswerAndLeavesNothing)
 TEST_F(DialogTest, TheSearchFieldNeverSearchesForItsStartingText)
 {
     popUps().showModal<Browser>();
-    QObject::connect(find<SearchField>(), &SearchField::searched, [this](const QString& query) { answers << query; });
+    QObject::connect(find<SearchField>(), &SearchField::searched,
+                     [this](const QString& query) { answers << query; });
 
     screen.tap(findIcon("btn_search"));
     screen.tap(find<TextInput>());

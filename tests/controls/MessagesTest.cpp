@@ -88,7 +88,7 @@ TEST_F(MessagesTest, TheBusyScreenBlocksTouchesUntilItEnds)
 void expectWhole(TestScreen& screen, DisplayObject* message, const QString& shot)
 {
     screen.saveShot(shot);
-    EXPECT_EQ(shrunkTexts(message), QStringList());
+    EXPECT_EQ(shrunkTexts(message).join('|').toStdString(), "");
     message->dispose();
 }
 
@@ -101,7 +101,10 @@ TEST(Messages, ShowTheLongestTextsAtFullSizeOnEveryStage)
             expectWhole(screen, showToast(locLines("STARTS_CLOUDGAME"), NotifType::Info), "hint");
             expectWhole(screen, showToast(loc("ERROR_SERVER"), NotifType::Error), "toast");
             expectWhole(screen, showBusy(loc("PUBLISHING")), "busy");
-            expectWhole(screen, popUps().showModal<AlertPanelTwoButtons>(loc("ALERT_NEW_BOARD_TTL"), loc("ALERT_NEW_BOARD_TXT")), "confirmation");
+            expectWhole(screen,
+                        popUps().showModal<AlertPanelTwoButtons>(loc("ALERT_NEW_BOARD_TTL"),
+                                                                 loc("ALERT_NEW_BOARD_TXT")),
+                        "confirmation");
         }
     }
 }

@@ -62,7 +62,8 @@ void addOwnControls(LayoutGroup& page)
     line->add<ColorControl>()->setColor(0xFF6347);
     line->add<ColorControl>(ColorControl::Size::Natural)->setOverlayVisible(true);
     line->add<TextButton>(loc("SAVE"), TextButtonLook{.icon = "btn_save", .bold = true});
-    line->add<TextButton>(loc("SEARCH"), TextButtonLook{.icon = "btn_web", .iconPosition = Qt::TopEdge, .fonts = 0.8});
+    line->add<TextButton>(loc("SEARCH"),
+                          TextButtonLook{.icon = "btn_web", .iconPosition = Qt::TopEdge, .fonts = 0.8});
 }
 
 void showControls(LayoutGroup& page)
@@ -70,11 +71,13 @@ void showControls(LayoutGroup& page)
     addStandardControls(page);
     addOwnControls(page);
     LayoutGroup* line = addLine(page);
-    for (const char* style : {MyTheme::SMALL_LABEL, MyTheme::MIDDLE_LABEL, MyTheme::BIG_LABEL, MyTheme::NOTIF_LABEL})
+    for (const char* style :
+         {MyTheme::SMALL_LABEL, MyTheme::MIDDLE_LABEL, MyTheme::BIG_LABEL, MyTheme::NOTIF_LABEL})
         line->add<Label>(loc("MUSIC"), style);
     line = addLine(page);
     line->setBackground(Skin::color(0x4F5D73));
-    for (const char* style : {MyTheme::PRELOADER_LABEL, MyTheme::PROGRESS_LABEL, MyTheme::ADV_TITLE, MyTheme::ADV_DESC, MyTheme::WEB_TITLE, MyTheme::WEB_DESC})
+    for (const char* style : {MyTheme::PRELOADER_LABEL, MyTheme::PROGRESS_LABEL, MyTheme::ADV_TITLE,
+                              MyTheme::ADV_DESC, MyTheme::WEB_TITLE, MyTheme::WEB_DESC})
         line->add<Label>(loc("MUSIC"), style);
 }
 
@@ -84,7 +87,8 @@ struct Entry {
     QString icon;
 };
 
-void addList(LayoutGroup& group, const Line& line, const char* style, const char* rowStyle, const Entry& entry)
+void addList(LayoutGroup& group, const Line& line, const char* style, const char* rowStyle,
+             const Entry& entry)
 {
     auto* list = group.add<List<Entry>>(line, [](auto& row, const Entry& shown) {
         row.setText(shown.text);
@@ -123,7 +127,8 @@ void showLinks(LayoutGroup& page)
 {
     page.setWidth(0.8 * Main::STAGE_WIDTH);
     page.setPadding(0);
-    addList(page, kRows, MyTheme::MENU_PANEL_0, MyTheme::ADV_LIST, {loc("SYMBOLS"), loc("ALERT_NEW_BOARD_TXT"), "w_loading"});
+    addList(page, kRows, MyTheme::MENU_PANEL_0, MyTheme::ADV_LIST,
+            {loc("SYMBOLS"), loc("ALERT_NEW_BOARD_TXT"), "w_loading"});
 }
 
 void showPicker(LayoutGroup& page)
@@ -136,19 +141,23 @@ void showPicker(LayoutGroup& page)
 
 TEST(Gallery, NoTextHasToShrinkOnAnyStage)
 {
-    const std::pair<const char*, void (*)(LayoutGroup&)> pages[] = {
-        {"controls", showControls}, {"rows", showRows}, {"tiles", showTiles}, {"links", showLinks}, {"choices", showPicker}};
+    const std::pair<const char*, void (*)(LayoutGroup&)> pages[] = {{"controls", showControls},
+                                                                    {"rows", showRows},
+                                                                    {"tiles", showTiles},
+                                                                    {"links", showLinks},
+                                                                    {"choices", showPicker}};
     for (const QSize size : kStageSizes) {
         for (const char* locale : {"en", "ru"}) {
             TestScreen screen(size, locale);
             for (const auto& [name, fill] : pages) {
-                auto* page = screen.stage().add<LayoutGroup>(Column{.gap = Main::GAP, .horizontal = Align::Fill});
+                auto* page =
+                    screen.stage().add<LayoutGroup>(Column{.gap = Main::GAP, .horizontal = Align::Fill});
                 page->setSize(size);
                 page->setPadding(Main::GAP);
                 fill(*page);
                 screen.saveShot(name);
 
-                EXPECT_EQ(shrunkTexts(), QStringList()) << name << " at " << size.width();
+                EXPECT_EQ(shrunkTexts().join('|').toStdString(), "") << name << " at " << size.width();
                 page->dispose();
             }
         }

@@ -80,8 +80,9 @@ List<QString>* addStrip(const char* rowStyle)
 TEST(Theme, PictureTilesTakeTheirSizeFromTheirList)
 {
     TestScreen screen;
-    const std::pair<const char*, QSizeF> cases[] = {
-        {MyTheme::BG_IR_LIST, {400, 300}}, {MyTheme::TILE_IR_LIST, {300, 300}}, {MyTheme::INFO_LIST, {900, 300}}};
+    const std::pair<const char*, QSizeF> cases[] = {{MyTheme::BG_IR_LIST, {400, 300}},
+                                                    {MyTheme::TILE_IR_LIST, {300, 300}},
+                                                    {MyTheme::INFO_LIST, {900, 300}}};
     for (const auto& [style, size] : cases) {
         auto* list = addStrip(style);
         list->setItems({"", ""});

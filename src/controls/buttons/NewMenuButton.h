@@ -25,6 +25,7 @@ protected:
 private:
     void setIconSide(double side);
 
+    Image* m_glow;
     bool m_enhanced = false;
 };
 

@@ -41,7 +41,9 @@ void Header::placeBetweenItems(Control* middle)
     const double from = m_left->bounds().right() + m_titleGap;
     const double room = std::max(0.0, m_right->x() - m_titleGap - from);
     const double length = std::min(middle->sizeFor({}).width(), room);
-    const double left = std::clamp((width() - length) / 2, from, from + (room - length));
+    const double centered = (width() - length) / 2;
+    const bool fitsCentered = centered >= from && centered + length <= from + room;
+    const double left = fitsCentered ? centered : from + (room - length) / 2;
     placeAnchored(middle, {.left = left, .right = width() - left - length, .centerY = 0}, size()).apply();
 }
 

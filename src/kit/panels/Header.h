@@ -6,7 +6,7 @@
 namespace pictureboard {
 
 /// A bar with a row of items at each end and a title between them. The title is centred on the bar where
-/// there is room for that, and gives way to items in the middle.
+/// there is room for that, and otherwise between the rows. It gives way to items in the middle.
 class Header : public Control {
     Q_OBJECT
 public:
