@@ -31,3 +31,16 @@ function(pictureboard_tests folder)
     target_precompile_headers(${folder}-tests REUSE_FROM test-main)
     gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder})
 endfunction()
+
+# pictureboard_edition(<program> <locale> <title>): an executable with its desktop entry, built and installed.
+function(pictureboard_edition program locale edition_title)
+    add_executable(${program} main.cpp)
+    target_compile_definitions(${program} PRIVATE
+        PICTUREBOARD_EDITION="${locale}" PICTUREBOARD_VERSION="${PROJECT_VERSION}")
+    target_link_libraries(${program} PRIVATE app)
+    add_dependencies(${program} content)
+
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/pictureboard.desktop.in ${program}.desktop @ONLY)
+    install(TARGETS ${program})
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endfunction()

@@ -51,6 +51,12 @@ StageWindow::StageWindow(QSize size)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &StageWindow::followVisibility);
 }
 
+StageWindow::~StageWindow()
+{
+    // The stage asks for frames as it empties itself, by when the frame timer has gone.
+    m_stage.disconnect(this);
+}
+
 bool StageWindow::event(QEvent* event)
 {
     switch (event->type()) {

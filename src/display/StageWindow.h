@@ -17,6 +17,7 @@ class StageWindow : public QWindow {
 public:
     /// The size is the stage's, in pixels of the screen.
     explicit StageWindow(QSize size);
+    ~StageWindow() override;
 
     Stage& stage() { return m_stage; }
     /// Open it before anything is drawn.

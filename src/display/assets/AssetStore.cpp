@@ -17,12 +17,14 @@ Result<QStringList> picturesIn(const QStringList& folders)
     for (const QString& folder : folders) {
         const auto path = localPath(folder);
         const QStringList files =
-            path ? QDir(*path).entryList({"*.png", "*.jpg"}, QDir::Files) : QStringList();
+            path ? QDir(*path).entryList({"*.png", "*.jpg", "*.xml"}, QDir::Files) : QStringList();
         if (files.isEmpty())
             return Failure{folder + " is missing or empty"};
-        for (const QString& file : files)
-            addresses << folder + '/' + file;
+        // A description stands for its picture, so that the loss of that is noticed.
+        for (QString file : files)
+            addresses << folder + '/' + file.replace(".xml", ".png");
     }
+    addresses.removeDuplicates();
     return addresses;
 }
 

@@ -28,7 +28,7 @@ Drawer::Drawer()
 
 void Drawer::setOpen(bool open)
 {
-    m_open = open;
+    m_turned |= std::exchange(m_open, open) != open;
     m_slide.stop();
     const double goal = open ? m_menu->width() : 0;
     if (goal == m_offset)
@@ -80,7 +80,7 @@ void Drawer::slideTo(double offset)
 
 void Drawer::comeToRest()
 {
-    if (std::exchange(m_restedOpen, m_open) == m_open)
+    if (!std::exchange(m_turned, false))
         return;
     if (m_open)
         emit opened();

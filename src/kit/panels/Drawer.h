@@ -40,7 +40,7 @@ public:
 signals:
     /// The menu is about to show.
     void opening();
-    /// It has come to rest in the other state.
+    /// It has come to rest after isOpen() changed, also when it turned back on the way.
     void opened();
     void closed();
 
@@ -60,7 +60,7 @@ private:
     Job m_slide;
     double m_offset = 0;
     bool m_open = false;
-    bool m_restedOpen = false;
+    bool m_turned = false;  ///< Whether isOpen() has changed since it was last at rest.
     bool m_opensByDrag = true;
 };
 

@@ -34,9 +34,10 @@ QPointF centerOnStage(const DisplayObject* object)
     return object->localToGlobal(object->ownBounds().center());
 }
 
-StageDriver::StageDriver(StageWindow& window)
-    : m_window(window)
+void StageDriver::drive(StageWindow& window)
 {
+    m_window = &window;
+    m_fingers.clear();
     // The window is never shown, so it draws nothing and leaves the frame clock alone.
     window.create();
 }
@@ -143,13 +144,13 @@ void StageDriver::turnWheel(QPointF point, int notches)
 {
     QWheelEvent event(point, point, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&m_window, &event);
+    QCoreApplication::sendEvent(m_window, &event);
     settle();
 }
 
 void StageDriver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(&m_window, key, modifiers);
+    QTest::keyClick(m_window, key, modifiers);
     settle();
 }
 
@@ -157,7 +158,7 @@ void StageDriver::type(const QString& text)
 {
     for (const char32_t character : text.toUcs4()) {
         QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
-        QCoreApplication::sendEvent(&m_window, &event);
+        QCoreApplication::sendEvent(m_window, &event);
     }
     settle();
 }
@@ -170,13 +171,13 @@ QImage StageDriver::screenshot()
 
 void StageDriver::loseContext()
 {
-    ASSERT_TRUE(m_window.gpu().open());
+    ASSERT_TRUE(m_window->gpu().open());
 }
 
 void StageDriver::sendTouches(const std::map<int, QEventPoint::State>& changes)
 {
     static QPointingDevice* const screen = QTest::createTouchDevice();
-    auto sequence = QTest::touchEvent(&m_window, screen, false);
+    auto sequence = QTest::touchEvent(m_window, screen, false);
     for (const auto& [finger, position] : m_fingers) {
         const auto change = changes.find(finger);
         if (change == changes.end())

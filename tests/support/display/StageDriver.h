@@ -13,9 +13,9 @@ namespace pictureboard {
 /// Everything goes through the window's real event handling, and every action ends with settle().
 class StageDriver {
 public:
-    explicit StageDriver(StageWindow& window);
+    explicit StageDriver(StageWindow& window) { drive(window); }
 
-    Stage& stage() { return m_window.stage(); }
+    Stage& stage() { return m_window->stage(); }
 
     /// Waits until all background work has been delivered, disposed objects are deleted and layout is done.
     void settle();
@@ -51,10 +51,15 @@ public:
     /// Destroys the GPU context and makes a new one.
     void loseContext();
 
+protected:
+    /// For a fixture whose window comes later, or is replaced.
+    StageDriver() = default;
+    void drive(StageWindow& window);
+
 private:
     void sendTouches(const std::map<int, QEventPoint::State>& changes);
 
-    StageWindow& m_window;
+    StageWindow* m_window = nullptr;
     std::map<int, QPointF> m_fingers;
     bool m_waitsForWork = true;
 };

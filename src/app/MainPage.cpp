@@ -1,0 +1,45 @@
+#include "app/MainPage.h"
+
+#include "app/commands/BackKey.h"
+#include "app/commands/Information.h"
+#include "app/commands/NewBoard.h"
+#include "app/commands/Settings.h"
+#include "app/menus/MainMenu.h"
+#include "board/Board.h"
+#include "board/BoardBackground.h"
+
+namespace pictureboard {
+
+MainPage::MainPage()
+    : m_background(add<BoardBackground>())
+    , m_board(add<Board>())
+    , m_menu(add<MainMenu>(m_board->tools()))
+{
+    connect(m_menu->menuBut(), &Button::triggered, this, &MainPage::askForDrawer);
+    answerBackKey(*this);
+}
+
+void MainPage::run(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::ClearBoard:
+        return confirmNewBoard(*m_board);
+    case MenuCommand::Options:
+        return showOptions(*m_board);
+    case MenuCommand::Information:
+        return showInformation(this, [this] { startNewBoard(*m_board); });
+    case MenuCommand::Background:
+        return chooseBackground(*m_background);
+    default:
+        return;
+    }
+}
+
+void MainPage::askForDrawer()
+{
+    m_board->zoom().reset();
+    m_menu->showDrawerState(true);
+    emit showMenu();
+}
+
+}  // namespace pictureboard

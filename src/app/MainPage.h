@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/menus/MenuCommand.h"
+#include "display/Container.h"
+
+namespace pictureboard {
+
+class Board;
+class BoardBackground;
+class MainMenu;
+
+/// The board screen: the background, the board and the corner menu. It only wires them together and hands
+/// each command to the function or class in commands/ that carries it out.
+class MainPage : public Container {
+    Q_OBJECT
+
+public:
+    MainPage();
+
+    BoardBackground& background() const { return *m_background; }
+    Board& board() const { return *m_board; }
+    MainMenu& menu() const { return *m_menu; }
+
+    void run(MenuCommand command);
+
+signals:
+    /// The menu button was pressed.
+    void showMenu();
+
+private:
+    void askForDrawer();
+
+    BoardBackground* m_background;
+    Board* m_board;
+    MainMenu* m_menu;
+};
+
+}  // namespace pictureboard

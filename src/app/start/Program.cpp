@@ -1,0 +1,84 @@
+#include "app/start/Program.h"
+
+#include "app/start/CommandLine.h"
+#include "app/start/Startup.h"
+#include "data/Main.h"
+#include "display/time/Clock.h"
+#include "platform/Process.h"
+#include "platform/Storage.h"
+#include "platform/device/LinuxDevice.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+namespace pictureboard {
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr auto kNoDisplay = "Cannot open a display. Start the program in a graphical session.";
+constexpr auto kNoOpenGl = "Cannot use OpenGL 2 on this display. Install or mend its graphics driver.";
+
+QSize screenPixels()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->size() * screen->devicePixelRatio();
+}
+
+void show(StageWindow& window, bool fullScreen)
+{
+    window.setIcon(QIcon(applicationFolder() + "/assets/start/icon.png"));
+    if (fullScreen)
+        return window.showFullScreen();
+    window.setMinimumSize(window.size());
+    window.setMaximumSize(window.size());
+    window.show();
+}
+
+int runInWindow(std::optional<QSize> size)
+{
+    const LinuxDevice linuxDevice;
+    Startup startup(size.value_or(screenPixels()));
+    {
+        const VitalStep step(kNoOpenGl);
+        if (!startup.window().gpu().open())
+            step.fail();
+        show(startup.window(), !size);
+    }
+    QObject::connect(&startup, &Startup::failed, printError);
+    wallClock().run(&startup);
+    startup.start();
+    QApplication::exec();
+    return startup.hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv, const QString& locale, const QString& version)
+{
+    QStringList arguments{programName()};
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const auto commandLine = parseCommandLine(arguments, version);
+    if (!commandLine) {
+        printError(commandLine.failure().message + " Try --help.");
+        return kBadUsage;
+    }
+    if (!commandLine->answer.isEmpty()) {
+        std::puts(qPrintable(commandLine->answer));
+        return EXIT_SUCCESS;
+    }
+
+    std::optional<VitalStep> step(kNoDisplay);
+    const QApplication application(argc, argv);
+    step.reset();
+    QApplication::setApplicationVersion(version);
+    QApplication::setApplicationDisplayName("Picture Board");
+    QApplication::setDesktopFileName(programName());
+    quitOnTermination();
+
+    Main::setEdition(locale);
+    return runInWindow(commandLine->window);
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,129 @@
+#include "app/start/Startup.h"
+
+#include "app/menus/MainDrawer.h"
+#include "app/start/FailureScreen.h"
+#include "app/start/Preloader.h"
+#include "data/LoadData.h"
+#include "data/Loc.h"
+#include "data/Main.h"
+#include "display/Image.h"
+#include "display/assets/AssetStore.h"
+#include "display/assets/TextureAtlas.h"
+#include "display/text/FontLibrary.h"
+#include "display/time/Clock.h"
+#include "platform/Background.h"
+#include "platform/ImageLoading.h"
+#include "platform/device/Device.h"
+#include "services/DailyReminder.h"
+#include "services/LinkLists.h"
+#include "services/SoundManager.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+namespace {
+
+/// Lets the full progress bar be seen.
+constexpr double kPauseBeforeData = 0.15;
+constexpr auto kFontFolder = "assets/fonts";
+
+}  // namespace
+
+Startup::Startup(QSize stage)
+    : m_window(stage)
+{
+    Main::measure(stage);
+}
+
+Startup::~Startup()
+{
+    m_window.reset();
+    SoundManager::getInstance().destroy();
+    assets().clear();
+    sharedWorkers().finish();
+    Main::reset();
+}
+
+template <typename Screen, typename... Arguments>
+Screen* Startup::show(Arguments&&... arguments)
+{
+    if (m_screen)
+        m_screen->dispose();
+    // At the bottom, under any pop-ups that it opens.
+    auto* screen =
+        m_window->stage().addChild(std::make_unique<Screen>(std::forward<Arguments>(arguments)...), 0);
+    m_screen = screen;
+    return screen;
+}
+
+void Startup::start()
+{
+    showSplash();
+    linkLists().requestFeed();
+    frameClock().delayCall(this, 0, [this] {
+        if (const auto shown = showPreloader(); !shown)
+            fail(shown.failure());
+    });
+}
+
+void Startup::showSplash()
+{
+    // Nothing depends on the splash, so the start goes on without it.
+    if (const auto picture = readImage("assets/start/splash.jpg"))
+        show<Image>(Texture(*picture))->setSize(Main::stageSize());
+}
+
+Result<> Startup::showPreloader()
+{
+    if (const auto texts = Loc::load(); !texts)
+        return texts;
+    if (const auto typefaces = fonts().load(kFontFolder); !typefaces)
+        return typefaces;
+    const auto skins = SkinAtlas::read();
+    if (!skins)
+        return skins.failure();
+    m_theme = std::make_unique<MyTheme>(*skins);
+    const auto tips = TextureAtlas::read("assets/start/atlas.png", "assets/start/atlas.xml");
+    if (!tips)
+        return tips.failure();
+
+    loadAssets(*show<Preloader>(*tips));
+    return {};
+}
+
+void Startup::loadAssets(Preloader& preloader)
+{
+    const QStringList folders{QString("assets/icons/%1x").arg(Main::APP_SCALE), "assets/particles"};
+    assets().load(folders, &preloader, std::bind_front(&Preloader::setProgress, &preloader),
+                  [this](const Result<>& loaded) {
+                      if (loaded)
+                          frameClock().delayCall(this, kPauseBeforeData, [this] { loadData(); });
+                      else
+                          fail(loaded.failure());
+                  });
+}
+
+void Startup::loadData()
+{
+    LoadData::start(device().applicationVersion(), this, [this](const Result<>& loaded) {
+        if (loaded)
+            showBoard();
+        else
+            fail(loaded.failure());
+    });
+}
+
+void Startup::showBoard()
+{
+    m_drawer = show<MainDrawer>();
+    scheduleDailyReminder(this);
+}
+
+void Startup::fail(const Failure& failure)
+{
+    m_failed = true;
+    show<FailureScreen>(failure.message);
+    connect(&m_window->stage(), &Stage::backPressed, this, [] { device().exit(); });
+    emit failed(failure.message);
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "display/StageWindow.h"
+
+namespace pictureboard {
+
+class MainDrawer;
+class Preloader;
+class StyleSheet;
+
+/// One run of the application. It owns the window and leads it from the splash, through the preloader, to the
+/// board. Its end finishes the pending writes and leaves nothing behind, so that another run can follow.
+///
+/// There must be a device, and Main must know its edition.
+class Startup : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Startup(QSize stage);
+    ~Startup() override;
+
+    StageWindow& window() { return *m_window; }
+
+    /// Shows the splash. Everything else follows on the frame clock, once the window can be seen.
+    void start();
+
+    /// The drawer with the board screen; null until they are shown.
+    MainDrawer* drawer() const { return m_drawer; }
+    bool hasFailed() const { return m_failed; }
+
+signals:
+    /// A file that the application needs cannot be read. The reason names it, and is on the screen too.
+    void failed(const QString& reason);
+
+private:
+    void showSplash();
+    Result<> showPreloader();
+    void loadAssets(Preloader& preloader);
+    void loadData();
+    void showBoard();
+    void fail(const Failure& failure);
+    /// Puts a screen in the place of the one that is shown.
+    template <typename Screen, typename... Arguments>
+    Screen* show(Arguments&&... arguments);
+
+    std::unique_ptr<StyleSheet> m_theme;
+    std::optional<StageWindow> m_window;
+    DisplayObject* m_screen = nullptr;
+    MainDrawer* m_drawer = nullptr;
+    bool m_failed = false;
+};
+
+}  // namespace pictureboard

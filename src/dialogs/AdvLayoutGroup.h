@@ -1,0 +1,15 @@
+#pragma once
+
+#include "kit/layout/LayoutGroup.h"
+
+namespace pictureboard {
+
+/// A black banner that promotes one of the maker's other applications. Its owner listens for touches on it.
+class AdvLayoutGroup : public LayoutGroup {
+    Q_OBJECT
+
+public:
+    AdvLayoutGroup(const QString& title, const QString& description, const QString& pictureAddress);
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,45 @@
+#include "dialogs/AdvList.h"
+
+#include "data/Main.h"
+#include "kit/panels/PopUps.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr double kShareOfStage = 0.8;
+constexpr double kOverlayAlpha = 0.5;
+
+void showLink(DefaultItemRenderer& row, const AdvItem& link)
+{
+    row.icon()->setSource(link.icon);
+    row.setText(link.name);
+    row.setDetail(link.desc);
+}
+
+}  // namespace
+
+AdvList::AdvList()
+    : List(Column{.gap = Main::GAP, .horizontal = Align::Fill}, showLink)
+{
+    setStyleName(MyTheme::MENU_PANEL_0);
+    setRowStyleName(MyTheme::ADV_LIST);
+    setRecyclesRows(false);
+    applyStyle();
+    setPadding({0, Main::GAP, 0, Main::GAP});
+    setSize(QSizeF(Main::stageSize()) * kShareOfStage);
+}
+
+AdvList* showAdvList(const QList<AdvItem>& links)
+{
+    auto* list = popUps().show<AdvList>({.overlay = Skin::color(kBlack, kOverlayAlpha)});
+    list->setLinks(links);
+    DisplayObject* overlay = popUps().overlayOf(list);
+    Disposable::connect(overlay, &DisplayObject::touched, list, [overlay, list](const TouchEvent& event) {
+        if (event.touchOn(overlay, TouchPhase::Began))
+            list->dispose();
+    });
+    return list;
+}
+
+}  // namespace pictureboard

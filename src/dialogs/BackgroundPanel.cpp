@@ -1,0 +1,70 @@
+#include "dialogs/BackgroundPanel.h"
+
+#include "controls/buttons/TextButton.h"
+#include "controls/color/ColorControl.h"
+#include "data/Loc.h"
+#include "data/records/BackgroundValue.h"
+#include "kit/lists/List.h"
+#include "theme/MyTheme.h"
+
+namespace pictureboard {
+
+/// A row of the built-in backgrounds of one kind, which are numbered from 1.
+struct BackgroundPanel::Strip {
+    int pastLast;
+    QString (*valueOf)(int number);
+    QString (*previewOf)(const QString& value);
+    const char* tileStyle;
+};
+
+BackgroundPanel::BackgroundPanel(Rgb color)
+    : Dialog({.colors = Main::COLORS.green, .title = loc("BG")})
+{
+    body()->setLayout(Column{.gap = Main::GAP, .horizontal = Align::Fill});
+    body()->setPadding(Main::GAP);
+    addButtons(color);
+    addStrip({Main::MAX_BACKGROUND, pictureBackground, backgroundThumbnail, MyTheme::BG_IR_LIST});
+    addStrip({Main::MAX_PATTERNS, tileBackground, backgroundAddress, MyTheme::TILE_IR_LIST});
+}
+
+void BackgroundPanel::addButtons(Rgb color)
+{
+    auto* row = body()->add<LayoutGroup>(Row{Main::GAP, Align::Center, Align::Center});
+    auto* photo =
+        row->add<TextButton>(loc("SELECT_BG"), TextButtonLook{.icon = "btn_cameraroll", .bold = true});
+    photo->setWidth(0.4 * Main::STAGE_WIDTH);
+    connect(photo, &Button::triggered, this, [this] { close([this] { emit photoRequested(); }); });
+
+    auto* pair = row->add<LayoutGroup>(Row{.gap = Main::GAP / 2, .vertical = Align::Center});
+    auto* swatch = pair->add<ColorControl>();
+    swatch->setColor(color);
+    connect(swatch, &ColorControl::completed, this, [this](Rgb picked) { choose(colorBackground(picked)); });
+    auto* caption = pair->add<TextButton>(loc("COLOR_BG"), TextButtonLook{.bold = true});
+    caption->setWidth(0.3 * Main::STAGE_WIDTH);
+    caption->setAlignment(Align::Start);
+    connect(caption, &Button::triggered, swatch, &ColorControl::showPicker);
+}
+
+void BackgroundPanel::addStrip(const Strip& strip)
+{
+    std::vector<QString> values;
+    for (int number = 1; number < strip.pastLast; ++number)
+        values.push_back(strip.valueOf(number));
+
+    const auto showPreview = [strip](DefaultItemRenderer& tile, const QString& value) {
+        tile.icon()->setSource(strip.previewOf(value));
+    };
+    auto* list = body()->add<List<QString>>(Row{.vertical = Align::Fill}, showPreview);
+    list->setStyleName(MyTheme::BG_LIST);
+    list->setRowStyleName(strip.tileStyle);
+    list->setStretch();
+    list->setItems(std::move(values));
+    list->onPicked(this, [this](const QString& value) { choose(value); });
+}
+
+void BackgroundPanel::choose(const QString& value)
+{
+    close([&] { emit chosen(value); });
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,68 @@
+#include "platform/Process.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace pictureboard {
+namespace {
+
+const VitalStep* currentStep = nullptr;
+int terminationEvent = -1;
+
+void failIfFatal(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg)
+        currentStep->fail();
+}
+
+}  // namespace
+
+QString programName()
+{
+    return QString::fromLocal8Bit(program_invocation_short_name);
+}
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(programName()), qPrintable(message));
+}
+
+void quitOnTermination()
+{
+    // A signal handler may do next to nothing, so it only wakes the event loop.
+    terminationEvent = eventfd(0, EFD_CLOEXEC);
+    const auto* notifier = new QSocketNotifier(terminationEvent, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
+
+    struct sigaction action = {};
+    action.sa_handler = [](int) { eventfd_write(terminationEvent, 1); };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+VitalStep::VitalStep(const char* failureMessage)
+    : m_failureMessage(failureMessage)
+{
+    currentStep = this;
+    m_formerHandler = qInstallMessageHandler(failIfFatal);
+}
+
+VitalStep::~VitalStep()
+{
+    qInstallMessageHandler(m_formerHandler);
+    currentStep = nullptr;
+}
+
+void VitalStep::fail() const
+{
+    printError(m_failureMessage);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace pictureboard

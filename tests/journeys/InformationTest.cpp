@@ -1,0 +1,75 @@
+#include "dialogs/AdvList.h"
+#include "dialogs/AdvPanel.h"
+#include "elements/Picture.h"
+#include "kit/ranges/PageIndicator.h"
+#include "support/app/Journey.h"
+
+namespace pictureboard {
+namespace {
+
+TEST(Information, TheCarouselAndItsDotsFollowEachOther)
+{
+    Journey app;
+    app.pick(MenuCommand::Information);
+    const auto* carousel = find<ListBase>();
+    const auto* dots = find<PageIndicator>();
+
+    app.drag({700, 400}, {200, 400});
+    app.advance(1);
+    EXPECT_EQ(dots->selectedIndex(), 1);
+
+    app.tap(dots->localToGlobal(dots->dotCenter(4)));
+    app.advance(1);
+    EXPECT_EQ(carousel->scrollPosition(), 4 * carousel->width());
+    EXPECT_EQ(dots->selectedIndex(), 4);
+}
+
+TEST(Information, LinksOpenOnTheDeviceAndATouchBesideTheirListClosesIt)
+{
+    Journey app({.withSite = true});
+    Main::APP_URL = "https://store.example/page";
+    app.pick(MenuCommand::Information);
+    app.tapText(loc("ADV_RATE"));
+    app.tapText(loc("ADV_WWW"));
+    app.tapText(loc("LINK_SITE"));
+    EXPECT_EQ(app.device.openedLinks, QList<QUrl>({Main::APP_URL, app.site->address()}));
+
+    app.tap({20, 400});
+    EXPECT_EQ(app.topPopUp<AdvList>(), nullptr);
+    app.tapText(loc("ADV_WWW"));
+    EXPECT_EQ(app.topPopUp<AdvList>()->selectedIndex(), 0);
+    app.back();
+
+    // A feed that answers late fills the list that is open.
+    app.tapText(loc("ADV_APPS"));
+    EXPECT_EQ(app.topPopUp<AdvList>()->count(), 0);
+    app.site->content.addSamples();
+    linkLists().requestFeed();
+    app.settle();
+    EXPECT_GT(app.topPopUp<AdvList>()->count(), 0);
+}
+
+TEST(Information, OnlyTheTutorialEntryStartsANewBoard)
+{
+    Journey app;
+    const Guard<Element> picture = app.board().placeElement(std::make_unique<Picture>("01_00"), {640, 400});
+    Main::TEMPLATE = "0123456789AB";
+
+    app.pick(MenuCommand::Information);
+    app.tapIcon("btn_cancel");
+    app.waitForSlide();
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(Main::TEMPLATE);
+
+    app.pick(MenuCommand::Information);
+    app.tapText(loc("ADV_VIDEO"));
+    app.tapText(loc("LINK_TUTORIAL"));
+    app.waitForSlide();
+    EXPECT_EQ(app.topPopUp<AdvList>(), nullptr);
+    EXPECT_EQ(app.topPopUp<AdvPanel>(), nullptr);
+    EXPECT_FALSE(picture);
+    EXPECT_FALSE(Main::TEMPLATE);
+}
+
+}  // namespace
+}  // namespace pictureboard

@@ -1,0 +1,117 @@
+#include "data/Main.h"
+#include "data/records/BackgroundValue.h"
+#include "support/app/Journey.h"
+#include "support/platform/Waiting.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+
+namespace pictureboard {
+namespace {
+
+using testing::HasSubstr;
+
+/// One of the real executables, which ends with this object at the latest.
+class Program : public QProcess {
+public:
+    Program(const QString& path, const QStringList& arguments, const QStringList& variables = {})
+    {
+        setWorkingDirectory(QDir::rootPath());
+        start("env",
+              QStringList("DBUS_SESSION_BUS_ADDRESS=disabled:") + variables + QStringList(path) + arguments);
+    }
+
+    /// Waits for the end; a crash gives −1.
+    int status() { return waitForFinished() && exitStatus() == NormalExit ? exitCode() : -1; }
+};
+
+QString built(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+/// Without a window manager, a new window lies in the screen's corner or in its middle.
+bool screenShows(Rgb color)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return std::ranges::any_of(std::array{QPoint(400, 240), screen->geometry().center()}, [&](QPoint point) {
+        return (screen->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixel(0, 0) & kWhite) == color;
+    });
+}
+
+/// Lets the program show a background that only that edition's database names, and asks it to end.
+void expectRuns(const QString& path, const QString& locale, const QStringList& arguments, Rgb background)
+{
+    SCOPED_TRACE(path.toStdString());
+    Journey journey({.locale = locale});
+    Main::saveOpt(Option::Background, colorBackground(background));
+    const int startsBefore = Main::STARTS_APP;
+    journey.quit();
+
+    Program program(path, arguments);
+    waitUntil([&] { return screenShows(background) || program.state() == QProcess::NotRunning; });
+    program.terminate();
+    EXPECT_EQ(program.status(), 0) << program.readAllStandardError().toStdString();
+
+    ASSERT_TRUE(journey.start());
+    EXPECT_EQ(Main::STARTS_APP, startsBefore + 2);
+}
+
+// One test, because windows of tests that ran side by side would cover one another.
+TEST(Program, BothEditionsRunFromTheBuildFolderAndFromAnyPrefix)
+{
+    expectRuns(built("pictureboard"), "en", {}, 0x123456);
+    expectRuns(built("pictureboard-ru"), "ru", {"--window", "800x480"}, 0x234567);
+
+    const QTemporaryDir folder;
+    Program install(PICTUREBOARD_CMAKE, {"--install", built("."), "--prefix", folder.filePath("prefix")});
+    ASSERT_EQ(install.status(), 0) << install.readAllStandardError().toStdString();
+    ASSERT_TRUE(QDir(folder.path()).rename("prefix", "moved elsewhere"));
+    const QDir prefix(folder.filePath("moved elsewhere"));
+
+    for (const char* file :
+         {"share/applications/pictureboard.desktop", "share/applications/pictureboard-ru.desktop",
+          "share/icons/hicolor/256x256/apps/pictureboard.png"})
+        EXPECT_TRUE(prefix.exists(file)) << file;
+    expectRuns(prefix.filePath("bin/pictureboard"), "en", {"--window", "800x480"}, 0x345678);
+    expectRuns(prefix.filePath("bin/pictureboard-ru"), "ru", {"--window", "800x480"}, 0x456789);
+}
+
+TEST(Program, HelpAndVersionNeedNoDisplay)
+{
+    for (const auto& [option, answer] :
+         {std::pair("--help", "--window"), {"--version", "Picture Board 1."}}) {
+        Program program(built("pictureboard"), {option}, {"DISPLAY="});
+        EXPECT_EQ(program.status(), 0);
+        EXPECT_THAT(program.readAllStandardOutput().toStdString(), HasSubstr(answer));
+    }
+}
+
+TEST(Program, SaysInOneLineWhyItCannotRun)
+{
+    const struct {
+        QStringList arguments;
+        QStringList variables;
+        int status;
+        const char* reason;
+    } cases[]{
+        {{"--window", "wide"}, {}, 2, "1280x800"},
+        {{"--colour"}, {}, 2, "colour"},
+        {{}, {"DISPLAY="}, 1, "display"},
+        {{}, {"QT_XCB_GL_INTEGRATION=none"}, 1, "OpenGL"},
+    };
+    const TemporaryHome home;
+    for (const auto& [arguments, variables, status, reason] : cases) {
+        Program program(built("pictureboard"), arguments, variables);
+        EXPECT_EQ(program.status(), status) << reason;
+        const QByteArray errors = program.readAllStandardError();
+        EXPECT_THAT(errors.toStdString(), HasSubstr(reason));
+        EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace pictureboard

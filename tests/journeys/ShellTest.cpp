@@ -1,0 +1,143 @@
+#include "app/menus/MainDrawer.h"
+#include "app/menus/MainMenu.h"
+#include "controls/dialogs/Notificator.h"
+#include "display/time/Clock.h"
+#include "elements/Picture.h"
+#include "elements/SimpleTextBox.h"
+#include "support/app/Journey.h"
+
+namespace pictureboard {
+namespace {
+
+constexpr QPointF kMiddle(640, 400);
+
+Element* placePicture(Journey& app)
+{
+    return app.board().placeElement(std::make_unique<Picture>("01_00"), kMiddle);
+}
+
+/// Opens the Act menu, reads it and shuts the drawer again.
+QStringList actMenu(Journey& app)
+{
+    app.openMenu(Menu::Act);
+    QStringList texts{loc("NO_ACTION"), loc("M31"), loc("M32"), loc("M33"), loc("M34")};
+    texts.removeIf([](const QString& text) { return !findText(text); });
+    app.tap(kMiddle);
+    app.waitForSlide();
+    return texts;
+}
+
+TEST(Shell, TheActMenuOffersWhatTheBoardAllows)
+{
+    Journey app;
+    EXPECT_EQ(actMenu(app), QStringList(loc("NO_ACTION")));
+
+    Element* drawing = placePicture(app);
+    drawing->isLegalForWheel = drawing->isLegalForAnimation = false;
+    EXPECT_EQ(actMenu(app), QStringList(loc("M31")));
+
+    app.board().placeElement(std::make_unique<SimpleTextBox>("Calm", TextFormat(), QSizeF(200, 100)),
+                             kMiddle);
+    EXPECT_EQ(actMenu(app), QStringList({loc("M31"), loc("M33"), loc("M34")}));
+
+    placePicture(app);
+    EXPECT_EQ(actMenu(app), QStringList({loc("M31"), loc("M32"), loc("M33"), loc("M34")}));
+
+    app.board().removeAllFromScene();
+    EXPECT_EQ(actMenu(app), QStringList(loc("NO_ACTION")));
+}
+
+TEST(Shell, TheArrowFollowsTheDrawerHoweverItMoves)
+{
+    Journey app;
+    const MenuButton* button = app.page().menu().menuBut();
+    const auto expectOpen = [&](bool open) {
+        app.waitForSlide();
+        EXPECT_EQ(app.drawer().isOpen(), open);
+        EXPECT_EQ(button->isRotate(), open);
+    };
+
+    app.drag({5, 400}, {380, 400});
+    expectOpen(true);
+    app.tap(button);
+    expectOpen(false);
+
+    // A double tap shuts the drawer before it has opened.
+    app.tap(button);
+    app.advance(0.05);
+    app.tap(button);
+    expectOpen(false);
+}
+
+TEST(Shell, TheCornerButtonsFollowTheSelectionAndEndTheZoom)
+{
+    Journey app;
+    const MainMenu& menu = app.page().menu();
+    const Element* picture = placePicture(app);
+    EXPECT_FALSE(menu.optBut()->isEnabled());
+    app.tap(picture);
+    EXPECT_TRUE(menu.optBut()->isEnabled());
+    app.tap({1200, 750});
+    EXPECT_FALSE(menu.optBut()->isEnabled());
+
+    app.pinch({900, 600, 800, 600}, {1000, 600, 1100, 600});
+    app.advance(1);
+    ASSERT_GT(app.board().scaleX(), 1);
+    app.tap(menu.menuBut());
+    EXPECT_TRUE(app.board().transform().isIdentity());
+}
+
+TEST(Shell, ClearingTheBoardNeedsConsent)
+{
+    Journey app;
+    placePicture(app);
+    Main::TEMPLATE = "0123456789AB";
+
+    app.pick(MenuCommand::ClearBoard);
+    EXPECT_FALSE(app.drawer().isOpen());
+    app.tapText(loc("CANCEL"));
+    EXPECT_EQ(app.board().sceneElements().size(), 1u);
+    EXPECT_TRUE(Main::TEMPLATE);
+
+    app.pick(MenuCommand::ClearBoard);
+    app.tapText("OK");
+    EXPECT_TRUE(app.board().sceneElements().empty());
+    EXPECT_FALSE(Main::TEMPLATE);
+}
+
+TEST(Shell, TheBackKeyPeelsOffPopUpsAndThenOffersToLeave)
+{
+    Journey app;
+    app.pick(MenuCommand::Background);
+    app.tapText(loc("COLOR_BG"));
+    showToast("Above the picker", NotifType::Info);
+    app.back();
+    EXPECT_EQ(popUps().all().size(), 1u);
+    app.back();
+    EXPECT_EQ(app.topPopUp(), nullptr);
+    EXPECT_EQ(Main::BG, "9.jpg");
+
+    app.back();
+    app.tapText(loc("CANCEL"));
+    EXPECT_FALSE(app.device.exited);
+    app.back();
+    app.tapText("OK");
+    EXPECT_TRUE(app.device.exited);
+
+    app.device.makerName = "iOS";
+    app.restart();
+    app.back();
+    EXPECT_EQ(app.topPopUp(), nullptr);
+}
+
+TEST(Shell, AStillBoardAsksForNoFrames)
+{
+    Journey app;
+    app.pick(MenuCommand::Options);
+    app.tapIcon("btn_cancel");
+    app.waitForSlide();
+    EXPECT_FALSE(frameClock().isAnimating());
+}
+
+}  // namespace
+}  // namespace pictureboard

@@ -1,0 +1,141 @@
+#include "app/start/FailureScreen.h"
+#include "data/LoadData.h"
+#include "display/Image.h"
+#include "display/assets/TextureAtlas.h"
+#include "display/time/Random.h"
+#include "kit/ImageLoader.h"
+#include "kit/ranges/ProgressBar.h"
+#include "platform/ImageLoading.h"
+#include "platform/Storage.h"
+#include "services/LinkLists.h"
+#include "support/app/Journey.h"
+#include "support/data/LoadedData.h"
+
+#include <QDir>
+
+namespace pictureboard {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+const QString kUserDatabase = storageAddress("en/db/user.db");
+const QString kCatalogue = storageAddress("en/db/symbol.db");
+
+/// Makes the application folder a copy, of links, that lacks one file.
+void loseFile(const QString& lost, const QString& copy)
+{
+    for (const QString& file : filesIn(".")) {
+        const QString path = QDir::cleanPath(file);
+        QDir().mkpath(QFileInfo(copy + '/' + path).path());
+        if (path != lost)
+            QFile::link(*localPath(path), copy + '/' + path);
+    }
+    setApplicationFolder(copy);
+}
+
+TEST(Start, TheFirstStartInstallsTheEditionAndArrivesAtTheBoard)
+{
+    for (const QString locale : {"en", "ru"}) {
+        Journey app({.locale = locale, .firstStart = true});
+        EXPECT_EQ(Main::STARTS_APP, 1);
+        EXPECT_TRUE(fileExists(storageAddress(locale + "/db/user.db")));
+        EXPECT_FALSE(LoadData::symbols.isEmpty());
+        EXPECT_EQ(menuTitle(Menu::Open) == "Open", locale == "en");
+        EXPECT_FALSE(shownTexts().contains(loc("PREP_GRAPH")));
+    }
+}
+
+TEST(Start, TheSplashGivesWayToATipWithItsPicture)
+{
+    Journey app;
+    app.launch();
+    EXPECT_LT(differingShare(app.screenshot(), *readImage("assets/start/splash.jpg"), 2), 0.01);
+
+    setRandomSource([] { return 7.5 / 11; });
+    ASSERT_TRUE(app.advanceUntil([&] { return find<ProgressBar>() != nullptr; }));
+    EXPECT_EQ(shownTexts(), QStringList({loc("ARR7"), loc("PREP_GRAPH")}));
+    const auto tips = TextureAtlas::read("assets/start/atlas.png", "assets/start/atlas.xml");
+    EXPECT_EQ(find<ImageLoader>()->texture().image(), tips->texture("_7").image());
+    EXPECT_EQ(find<ProgressBar>()->value(), 1);
+}
+
+TEST(Start, ARestartFindsTheLastWriteAndLeavesNothingOfTheRunBefore)
+{
+    Journey app;
+    const int objects = liveDisplayObjects();
+    Main::saveOpt(Option::Background, "65280");
+    app.restart();
+
+    EXPECT_EQ(Main::STARTS_APP, 3);
+    EXPECT_EQ(app.pixel({640, 400}), 0x00FF00u);
+    EXPECT_LE(liveDisplayObjects(), objects);
+}
+
+TEST(Start, ANewVersionReplacesTheCatalogueAndKeepsTheUsersData)
+{
+    Journey app;
+    const auto symbolCount = LoadData::symbols.size();
+    queryUserDatabase("INSERT INTO myaffirm (text) VALUES ('Mine')");
+    app.quit();
+    ASSERT_TRUE(SqlSession(*localPath(kCatalogue)).execute("DELETE FROM symbols WHERE rowid > 3"));
+    app.restart();
+    EXPECT_EQ(LoadData::symbols.size(), 3);
+
+    app.device.version = "1.1.0";
+    app.restart();
+    EXPECT_EQ(LoadData::symbols.size(), symbolCount);
+    EXPECT_EQ(LoadData::myAffirmations.value(0).text, "Mine");
+}
+
+TEST(Start, ADamagedCatalogueIsInstalledAgainButADamagedUserDatabaseIsLeftAlone)
+{
+    const QByteArray rubbish(8192, 'x');
+    Journey app;
+    app.quit();
+    ASSERT_TRUE(writeFile(kCatalogue, rubbish));
+    ASSERT_TRUE(app.start());
+    EXPECT_FALSE(LoadData::symbols.isEmpty());
+
+    app.quit();
+    ASSERT_TRUE(writeFile(kUserDatabase, rubbish));
+    ASSERT_FALSE(app.start());
+    EXPECT_THAT(shownTexts().join(' ').toStdString(), HasSubstr("user.db"));
+    app.back();
+    EXPECT_TRUE(app.device.exited);
+    app.quit();
+    EXPECT_EQ(*readFile(kUserDatabase), rubbish);
+}
+
+TEST(Start, AMissingFileIsNamedOnTheScreen)
+{
+    for (const QString lost :
+         {"locale/localizations.en.csv", "assets/fonts/fonts.xml", "assets/theme/skins.png",
+          "assets/start/atlas.xml", "assets/icons/1x/controls.png", "ru/db/user.db"}) {
+        Journey app;
+        app.quit();
+        app.settings.locale = lost.startsWith("ru/") ? "ru" : "en";
+        loseFile(lost, app.home.path() + "/application");
+
+        const Result<> started = app.start();
+        ASSERT_FALSE(started) << lost.toStdString();
+        EXPECT_THAT(started.failure().message.toStdString(), HasSubstr(lost.toStdString()));
+        EXPECT_THAT(shownTexts(find<FailureScreen>()), Contains(started.failure().message));
+    }
+}
+
+TEST(Start, TheFeedIsFetchedAtOnceAndTheReminderPostedLater)
+{
+    Journey app({.withSite = true});
+    app.site->content.addSamples();
+    app.restart();
+    EXPECT_FALSE(linkLists().appCollection().isEmpty());
+
+    app.advance(119);
+    EXPECT_TRUE(app.device.reminders.isEmpty());
+    app.advance(2);
+    EXPECT_EQ(app.device.reminders.size(), 1);
+}
+
+}  // namespace
+}  // namespace pictureboard
