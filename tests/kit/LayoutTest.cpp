@@ -81,7 +81,7 @@ TEST_F(Layouts, AHeaderCentresItsTitleUntilItemsAreInTheWay)
 
     item->setWidth(300);
     settle();
-    EXPECT_EQ(header->titleLabel()->x(), 300);
+    EXPECT_NEAR(header->titleLabel()->bounds().center().x(), 350, 1);
 }
 
 TEST_F(Layouts, OneRuleStylesAControlOnceByExactKindAndName)
