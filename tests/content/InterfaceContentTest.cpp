@@ -37,7 +37,9 @@ Sizes texturesIn(const QString& folder)
         const QSize size = QImageReader(file.filePath()).size();
         EXPECT_LE(std::max(size.width(), size.height()), kLongestAtlasSide) << qPrintable(file.filePath());
         const QString atlas = file.dir().filePath(file.baseName() + ".xml");
-        textures.insert(QFile::exists(atlas) ? regionsOf(atlas) : Sizes{{file.baseName(), size}});
+        // The description beside a particle's picture names no regions.
+        const Sizes regions = QFile::exists(atlas) ? regionsOf(atlas) : Sizes();
+        textures.insert(regions.isEmpty() ? Sizes{{file.baseName(), size}} : regions);
     }
     return textures;
 }
