@@ -3,6 +3,7 @@
 #include "app/commands/BackKey.h"
 #include "app/commands/Information.h"
 #include "app/commands/NewBoard.h"
+#include "app/commands/PlayModes.h"
 #include "app/commands/Settings.h"
 #include "app/menus/MainMenu.h"
 #include "board/Board.h"
@@ -14,6 +15,7 @@ MainPage::MainPage()
     : m_background(add<BoardBackground>())
     , m_board(add<Board>())
     , m_menu(add<MainMenu>(m_board->tools()))
+    , m_playModes(new PlayModes(*m_board, *m_menu))
 {
     connect(m_menu->menuBut(), &Button::triggered, this, &MainPage::askForDrawer);
     answerBackKey(*this);
@@ -30,6 +32,12 @@ void MainPage::run(MenuCommand command)
         return showInformation(this, [this] { startNewBoard(*m_board); });
     case MenuCommand::Background:
         return chooseBackground(*m_background);
+    case MenuCommand::Wheel:
+        return m_playModes->startWheel();
+    case MenuCommand::Meditation:
+        return m_playModes->startMeditation();
+    case MenuCommand::SkyGame:
+        return m_playModes->startSkyGame();
     default:
         return;
     }

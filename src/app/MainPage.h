@@ -8,6 +8,7 @@ namespace pictureboard {
 class Board;
 class BoardBackground;
 class MainMenu;
+class PlayModes;
 
 /// The board screen: the background, the board and the corner menu. It only wires them together and hands
 /// each command to the function or class in commands/ that carries it out.
@@ -33,6 +34,7 @@ private:
     BoardBackground* m_background;
     Board* m_board;
     MainMenu* m_menu;
+    PlayModes* m_playModes;
 };
 
 }  // namespace pictureboard

@@ -1,0 +1,69 @@
+#include "app/commands/PlayModes.h"
+
+#include "animation/AnimatorPanel.h"
+#include "board/Board.h"
+#include "controls/dialogs/Overlays.h"
+#include "elements/Picture.h"
+#include "games/sky/CloudGame.h"
+#include "games/wheel/WheelGame.h"
+
+namespace pictureboard {
+
+PlayModes::PlayModes(Board& board, DisplayObject& menu)
+    : QObject(&board)
+    , m_board(board)
+    , m_menu(menu)
+    , m_animator(board, QRectF(0, 0, Main::STAGE_WIDTH, Main::STAGE_HEIGHT))
+{
+}
+
+void PlayModes::startWheel()
+{
+    std::vector<Picture*> pictures = m_board.childrenOfType<Picture>();
+    std::erase_if(pictures, std::not_fn(&Element::isLegalForWheel));
+    if (!pictures.empty())
+        popUps().showModal<WheelGame>(pictures);
+}
+
+void PlayModes::startMeditation()
+{
+    const std::vector<Element*> elements = animatedElements();
+    if (elements.empty())
+        return;
+    resetView();
+    showStillParts(false);
+    m_animator.init({elements.begin(), elements.end()});
+    auto* panel = popUps().show<AnimatorPanel>(animationOverlay(), m_animator);
+    connect(panel, &Disposable::disposing, this, [this] { showStillParts(true); });
+}
+
+void PlayModes::startSkyGame()
+{
+    const std::vector<Element*> elements = animatedElements();
+    if (elements.empty())
+        return;
+    resetView();
+    popUps().show<CloudGame>(PopUpOptions::placed(), elements);
+}
+
+std::vector<Element*> PlayModes::animatedElements() const
+{
+    std::vector<Element*> elements = m_board.sceneElements();
+    std::erase_if(elements, std::not_fn(&Element::isLegalForAnimation));
+    return elements;
+}
+
+void PlayModes::resetView()
+{
+    m_board.tools().setTarget(nullptr);
+    m_board.zoom().reset();
+}
+
+void PlayModes::showStillParts(bool shown)
+{
+    m_menu.setVisible(shown);
+    for (Element* element : m_board.sceneElements())
+        element->setVisible(shown || element->isLegalForAnimation);
+}
+
+}  // namespace pictureboard

@@ -1,0 +1,103 @@
+#include "games/wheel/VerdictPanel.h"
+#include "games/wheel/Wheel.h"
+#include "kit/Label.h"
+#include "support/app/PlayJourney.h"
+
+#include <set>
+
+namespace pictureboard {
+namespace {
+
+constexpr double kLongestSpin = 8;
+
+/// A point on the wheel's right half, so far below its centre.
+QPointF onWheel(double down)
+{
+    return find<Wheel>()->localToGlobal({}) + QPointF(0.2 * Main::STAGE_HEIGHT, down);
+}
+
+void spinToRest(PlayJourney& app, double fling)
+{
+    app.drag(onWheel(0), onWheel(fling), 0.1);
+    EXPECT_EQ(app.soundCount(), 1);
+    EXPECT_TRUE(app.advanceUntil([] { return !frameClock().isAnimating(); }, kLongestSpin));
+    EXPECT_EQ(app.soundCount(), 0);
+    app.advance(0.5);
+}
+
+TEST(WheelOfFortune, EachSpinGivesTheVerdictOfThePictureUnderThePointer)
+{
+    for (const Launch& launch : {Launch{{800, 480}, "ru"}, Launch{{1280, 800}}, Launch{{2560, 1600}, "ru"}}) {
+        PlayJourney app(7, launch);
+        app.pick(MenuCommand::Wheel);
+        saveShot(app, "wheel");
+        const std::vector<Picture*> icons = findAll<Picture>(find<Wheel>());
+        ASSERT_EQ(icons.size(), 12);
+
+        std::set<bool> luck;
+        for (double fling = 0.1 * launch.size.height(); luck.size() < 2; fling *= -1.1) {
+            spinToRest(app, fling);
+            const Picture* top =
+                std::ranges::min(icons, {}, [](auto* icon) { return centerOnStage(icon).y(); });
+            EXPECT_NEAR(centerOnStage(top).x(), find<Wheel>()->localToGlobal({}).x(), 0.01);
+
+            const bool lucky = std::ranges::count(app.symbols, top->texture(), &Picture::texture) > 0;
+            const Label* verdict = find<Label>(find<VerdictPanel>());
+            const Image* picture = find<Image>(find<VerdictPanel>());
+            ASSERT_EQ(picture->texture(), top->texture());
+            EXPECT_GT(picture->width(), 0.1 * launch.size.width());
+            EXPECT_EQ(verdict->text() == loc("WHEEL_GOOD_SYMBOL"), lucky);
+            EXPECT_EQ(verdict->format().color, lucky ? 0x008000 : 0x800000);
+            saveShot(app, lucky ? "wheel-lucky" : "wheel-unlucky");
+            luck.insert(lucky);
+        }
+        app.tapIcon("btn_cancel");
+        EXPECT_TRUE(app.isBackAtTheBoard());
+    }
+}
+
+TEST(WheelOfFortune, FollowsAFingerThatCatchesItAndIsLeftInMidSpinByTheBackKey)
+{
+    PlayJourney app(1);
+    app.pick(MenuCommand::Wheel);
+    const Wheel* wheel = find<Wheel>();
+    app.tap(onWheel(0));
+    app.advance(1.0 / kStepsPerSecond);
+    EXPECT_DOUBLE_EQ(wheel->rotation(), -kPi / 20);
+
+    app.press(onWheel(0));
+    app.advance(kLongestSpin);
+    EXPECT_DOUBLE_EQ(wheel->rotation(), -kPi / 20);
+    EXPECT_EQ(app.soundCount(), 0);
+
+    for (int down = 1; down <= 160; ++down) {
+        app.move(onWheel(down));
+        app.advance(1.0 / kStepsPerSecond);
+    }
+    EXPECT_NEAR(wheel->rotation(), kPi / 4 - kPi / 20, 0.02);
+    EXPECT_THAT(shownTexts(find<VerdictPanel>()), testing::IsEmpty());
+
+    app.release();
+    app.advance(0.2);
+    EXPECT_GT(wheel->rotation(), kPi / 4);
+    app.back();
+    EXPECT_TRUE(app.isBackAtTheBoard());
+}
+
+TEST(WheelOfFortune, ASectorWhosePictureIsMissingGivesNoVerdict)
+{
+    PlayJourney app(0);
+    app.board().addElement(std::make_unique<Picture>("app-storage:/mysymbols/lost.png"));
+    app.pick(MenuCommand::Wheel);
+
+    std::set<int> stops;
+    for (double fling = 80; stops.size() < 2; fling *= -1.1) {
+        spinToRest(app, fling);
+        const int sector = find<Wheel>()->topId();
+        ASSERT_EQ(shownTexts(find<VerdictPanel>()).isEmpty(), sector == 0);
+        stops.insert(sector);
+    }
+}
+
+}  // namespace
+}  // namespace pictureboard
