@@ -22,12 +22,13 @@ BackgroundPanel::BackgroundPanel(Rgb color)
 {
     body()->setLayout(Column{.gap = Main::GAP, .horizontal = Align::Fill});
     body()->setPadding(Main::GAP);
-    addButtons(color);
-    addStrip({Main::MAX_BACKGROUND, pictureBackground, backgroundThumbnail, MyTheme::BG_IR_LIST});
-    addStrip({Main::MAX_PATTERNS, tileBackground, backgroundAddress, MyTheme::TILE_IR_LIST});
+    const double room = Main::STAGE_HEIGHT - Main::HEADER_HEIGHT - addButtons(color) - 4 * Main::GAP;
+    const QSizeF size(Main::STAGE_WIDTH - 2 * Main::GAP, std::floor(room / 2));
+    addStrip({Main::MAX_BACKGROUND, pictureBackground, backgroundThumbnail, MyTheme::BG_IR_LIST}, size);
+    addStrip({Main::MAX_PATTERNS, tileBackground, backgroundAddress, MyTheme::TILE_IR_LIST}, size);
 }
 
-void BackgroundPanel::addButtons(Rgb color)
+double BackgroundPanel::addButtons(Rgb color)
 {
     auto* row = body()->add<LayoutGroup>(Row{Main::GAP, Align::Center, Align::Center});
     auto* photo =
@@ -43,9 +44,10 @@ void BackgroundPanel::addButtons(Rgb color)
     caption->setWidth(0.3 * Main::STAGE_WIDTH);
     caption->setAlignment(Align::Start);
     connect(caption, &Button::triggered, swatch, &ColorControl::showPicker);
+    return row->height();
 }
 
-void BackgroundPanel::addStrip(const Strip& strip)
+void BackgroundPanel::addStrip(const Strip& strip, QSizeF size)
 {
     std::vector<QString> values;
     for (int number = 1; number < strip.pastLast; ++number)
@@ -54,10 +56,10 @@ void BackgroundPanel::addStrip(const Strip& strip)
     const auto showPreview = [strip](DefaultItemRenderer& tile, const QString& value) {
         tile.icon()->setSource(strip.previewOf(value));
     };
-    auto* list = body()->add<List<QString>>(Row{.vertical = Align::Fill}, showPreview);
+    auto* list = body()->add<List<QString>>(Row{.gap = Main::GAP / 4}, showPreview);
     list->setStyleName(MyTheme::BG_LIST);
     list->setRowStyleName(strip.tileStyle);
-    list->setStretch();
+    list->setSize(size);  // The tiles take theirs from it, so it cannot follow from them.
     list->setItems(std::move(values));
     list->onPicked(this, [this](const QString& value) { choose(value); });
 }

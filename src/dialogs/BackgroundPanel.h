@@ -21,8 +21,9 @@ signals:
 private:
     struct Strip;
 
-    void addButtons(Rgb color);
-    void addStrip(const Strip& strip);
+    /// Returns their height.
+    double addButtons(Rgb color);
+    void addStrip(const Strip& strip, QSizeF size);
     void choose(const QString& value);
 };
 

@@ -66,6 +66,9 @@ TEST(Settings, TheLastPictureAndPatternCanBeChosenAndSurviveARestart)
         const QImage before = app.screenshot();
         app.pick(MenuCommand::Background);
         ListBase* list = findAll<ListBase>(app.topPopUp()).at(strip);
+        ASSERT_NE(list->rendererAt(2), nullptr);
+        EXPECT_EQ(list->rendererAt(2)->height(), list->height());
+        EXPECT_GE(list->rendererAt(2)->x(), 2 * list->height());
         list->scrollTo(list->maxScrollPosition());
         app.settle();
         app.tap(list->rendererAt(list->count() - 1));

@@ -91,6 +91,7 @@ List<MenuItem>* MainDrawer::addMenu(Accordion& accordion, Menu menu)
     auto* list = section->add<List<MenuItem>>(Column{.horizontal = Align::Fill}, showItem);
     list->setStyleName(styles.list);
     list->setRowStyleName(MyTheme::MENU_IR_LIST);
+    list->setWidth(menuWidth());
     list->setRowSetUp(setUpRow);
     list->setItems(offeredItems(menu, m_page->board()));
     list->onPicked(this, [this, list](const MenuItem& item) {
