@@ -24,29 +24,29 @@ Cap capOf(int code)
 }
 
 /// A value below the range is kept, because the start values lie there on a wide screen.
-double usable(double stored, double least, const SettingRange& range, double fallback)
+double usable(double stored, double least, const SliderRange& range, double fallback)
 {
-    return stored >= least ? std::min(stored, range.most) : fallback;
+    return stored >= least ? std::min(stored, range.maximum) : fallback;
 }
 
 }  // namespace
 
-SettingRange thicknessRange()
+SliderRange thicknessRange()
 {
     return {std::trunc(Main::GAP * 0.4), std::trunc(Main::GAP * 4)};
 }
 
-SettingRange stampSizeRange()
+SliderRange stampSizeRange()
 {
     return {Main::GAP * 0.5, Main::GAP * 7, 2};
 }
 
-SettingRange dispersionRange()
+SliderRange dispersionRange()
 {
     return {0, Main::GAP * 5, 2};
 }
 
-SettingRange densityRange()
+SliderRange densityRange()
 {
     return {0.01, 0.1, 0.005};
 }

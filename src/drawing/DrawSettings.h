@@ -1,22 +1,17 @@
 #pragma once
 
 #include "drawing/strokes/StrokeStyles.h"
+#include "kit/ranges/Slider.h"
 
 // The looks of the two kinds of stroke, as the options keep them.
 
 namespace pictureboard {
 
-/// The values that the user can choose from. A step of 0 allows any.
-struct SettingRange {
-    double least;
-    double most;
-    double step = 0;
-};
-
-SettingRange thicknessRange();
-SettingRange stampSizeRange();
-SettingRange dispersionRange();
-SettingRange densityRange();
+// The values that the user can choose from.
+SliderRange thicknessRange();
+SliderRange stampSizeRange();
+SliderRange dispersionRange();
+SliderRange densityRange();
 
 /// What was saved last. Whatever the options hold, the result can be drawn with.
 LineStyle storedLineStyle();

@@ -1,0 +1,127 @@
+#include "crop/CropPanel.h"
+
+#include "controls/buttons/ToggleButton.h"
+#include "controls/dialogs/Notificator.h"
+#include "controls/dialogs/Overlays.h"
+#include "controls/dialogs/ScreenPreloader.h"
+#include "crop/CropMarker.h"
+#include "crop/FreeHandView.h"
+#include "crop/PhotoRoad.h"
+#include "crop/RectangleView.h"
+#include "platform/ImageLoading.h"
+#include "support/controls/Finding.h"
+#include "support/controls/TestScreen.h"
+#include "support/platform/FullDisk.h"
+
+#include <QTemporaryDir>
+
+namespace pictureboard {
+namespace {
+
+/// A red photo that shows at 658 × 329, with its corner at (41, 75).
+class Cropping : public testing::Test, public TestScreen {
+protected:
+    Cropping()
+        : TestScreen({800, 480})
+        , panel(popUps().show<CropPanel>(cropOverlay(), solidImage({600, 300}, Qt::red)))
+    {
+        QObject::connect(panel, &CropPanel::completed, panel, [this](const QString& url) { saved = *readImage(url); });
+        settle();
+    }
+
+    void dragBy(QPointF from, QPointF distance)
+    {
+        press(from);
+        move(from + distance);
+        release();
+    }
+
+    void dragMarker(int index, QPointF distance) { dragBy(centerOnStage(findAll<CropMarker>()[index]), distance); }
+    static QRectF crop() { return find<RectangleView>()->crop(); }
+
+    Guard<CropPanel> panel;
+    QImage saved;
+};
+
+TEST_F(Cropping, TheRectangleMovesOnlyStrictlyInsideThePicture)
+{
+    dragBy({300, 200}, {5, 5});
+    dragMarker(0, {30, -5});
+    EXPECT_EQ(crop(), QRectF(0, 0, 658, 329));
+
+    dragMarker(0, {100, 50});
+    dragMarker(3, {-58, -29});
+    dragBy({300, 200}, {-99, 10});
+    dragBy({300, 200}, {-1, 0});
+    EXPECT_EQ(crop(), QRectF(1, 60, 500, 250));
+
+    dragMarker(1, {-200, 260});
+    EXPECT_EQ(crop(), QRectF(1, 310, 300, 10)) << "crossed markers";
+    tap(findIcon("btn_save"));
+    EXPECT_EQ(saved.size(), QSize(200, 6));
+    EXPECT_EQ(panel, nullptr);
+}
+
+TEST_F(Cropping, DimsWhatIsLeftOutAlsoWhenTurnedAndAfterALostContext)
+{
+    dragMarker(0, {300, 20});
+    tap(findIcon("btn_undo"));
+    loseContext();
+    EXPECT_EQ(pixel({370, 300}), 0xFF0000U);
+    EXPECT_THAT(pixel({370, 100}), IsNearColor(0x5C0E0E, 2));
+
+    dragBy({370, 300}, {0, -10});
+    EXPECT_EQ(crop().left(), 300) << "it still touches the bottom edge";
+}
+
+TEST_F(Cropping, AnOutlineGoesOnOverSeveralTouchesUntilTheModeChanges)
+{
+    dragMarker(0, {100, 50});
+    tap(find<ToggleButton>());
+    dragBy({100, 100}, {200, 0});
+    dragBy({300, 300}, {-3, 0});
+    EXPECT_EQ(find<FreeHandView>()->outline().size(), 3);
+
+    tap(find<ToggleButton>());
+    EXPECT_EQ(crop().topLeft(), QPointF(100, 50));
+    EXPECT_EQ(findIcon("btn_delete"), nullptr);
+
+    tap(find<ToggleButton>());
+    tap(findIcon("btn_save"));
+    EXPECT_TRUE(popUps().all().empty()) << "an empty cut ends the screen";
+    EXPECT_TRUE(queryUserDatabase("SELECT * FROM usersymbols").isEmpty());
+}
+
+TEST_F(Cropping, AFailedWriteKeepsTheScreenOpen)
+{
+    {
+        const FullDisk full(16);
+        tap(findIcon("btn_save"));
+    }
+    ASSERT_NE(find<Notificator>(), nullptr);
+    EXPECT_EQ(find<ScreenPreloader>(), nullptr);
+
+    advance(5);
+    tap(findIcon("btn_save"));
+    EXPECT_EQ(saved.size(), QSize(438, 219));
+}
+
+TEST(PhotoRoad, ALargePhotoIsReadBehindTheBusyScreenWhoseDismissalMayAbandonIt)
+{
+    TestScreen screen;
+    const QTemporaryDir folder;
+    screen.device.photoToPick = folder.filePath("large.jpg");
+    ASSERT_TRUE(solidImage({6000, 4000}, Qt::red).save(*screen.device.photoToPick));
+
+    for (const OnDismiss onDismiss : {OnDismiss::KeepReading, OnDismiss::Abandon}) {
+        QSize read;
+        choosePhoto(&screen.stage(), onDismiss, [&](const QImage& photo) { read = photo.size(); });
+        ASSERT_NE(find<ScreenPreloader>(), nullptr);
+        find<ScreenPreloader>()->dispose();
+        screen.settle();
+        EXPECT_EQ(read, onDismiss == OnDismiss::KeepReading ? QSize(1280, 853) : QSize());
+    }
+}
+
+}  // namespace
+}  // namespace pictureboard
