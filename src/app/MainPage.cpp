@@ -3,6 +3,7 @@
 #include "app/commands/BackKey.h"
 #include "app/commands/Information.h"
 #include "app/commands/NewBoard.h"
+#include "app/commands/OwnPictures.h"
 #include "app/commands/PlayModes.h"
 #include "app/commands/Settings.h"
 #include "app/menus/MainMenu.h"
@@ -30,6 +31,10 @@ void MainPage::run(MenuCommand command)
         return showOptions(*m_board);
     case MenuCommand::Information:
         return showInformation(this, [this] { startNewBoard(*m_board); });
+    case MenuCommand::OwnSymbols:
+        return browseOwnSymbols(*m_board);
+    case MenuCommand::Drawing:
+        return startDrawing(*m_board, *m_menu);
     case MenuCommand::Background:
         return chooseBackground(*m_background);
     case MenuCommand::Wheel:

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/BoardBackground.h"
+#include "crop/PhotoRoad.h"
 #include "dialogs/BackgroundPanel.h"
 #include "dialogs/OptionPanel.h"
 #include "kit/panels/PopUps.h"
@@ -19,6 +20,9 @@ void chooseBackground(BoardBackground& background)
 {
     auto* panel = popUps().showModal<BackgroundPanel>(background.color());
     Disposable::connect(panel, &BackgroundPanel::chosen, &background, &BoardBackground::setBackground);
+    Disposable::connect(panel, &BackgroundPanel::photoRequested, &background, [&background] {
+        chooseBackgroundPhoto(&background, [&background](const QString& url) { background.setBackground(url); });
+    });
 }
 
 }  // namespace pictureboard

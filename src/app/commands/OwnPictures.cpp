@@ -1,0 +1,31 @@
+#include "app/commands/OwnPictures.h"
+
+#include "board/Board.h"
+#include "browsers/own/UserSymbolPanel.h"
+#include "controls/dialogs/Overlays.h"
+#include "crop/PhotoRoad.h"
+#include "drawing/DrawPanel.h"
+
+namespace pictureboard {
+
+void browseOwnSymbols(Board& board)
+{
+    auto* panel = popUps().showModal<UserSymbolPanel>();
+    Disposable::connect(panel, &UserSymbolPanel::closed, &board,
+                        [&board](const QString& url) { board.addElement(std::make_unique<Picture>(url)); });
+    Disposable::connect(panel, &UserSymbolPanel::photoChosen, &board,
+                        [&board](const QImage& photo) { cropOntoBoard(photo, board); });
+}
+
+void startDrawing(Board& board, DisplayObject& cornerMenu)
+{
+    cornerMenu.setVisible(false);
+    auto* panel = popUps().show<DrawPanel>(animationOverlay());
+    Disposable::connect(panel, &Disposable::disposing, &cornerMenu, [&cornerMenu] { cornerMenu.setVisible(true); });
+    Disposable::connect(panel, &DrawPanel::closed, &board, [panel, &board] {
+        if (panel->result)
+            board.addChild(std::move(panel->result));
+    });
+}
+
+}  // namespace pictureboard
