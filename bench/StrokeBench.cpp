@@ -32,7 +32,7 @@ void stroke_2000(benchmark::State& state)
     BenchScreen screen(test.stage());
     test.stage().add<Image>(Texture(solidImage(kBenchStage, toQColor(0x336699))));
     auto* line = test.stage().add<TextureLine>(
-        LineStyle{.textureName = "tex_1", .thickness = 11, .rightType = Cap::Arrow});
+        LineStyle{.textureName = "tex_1", .thickness = 20, .rightType = Cap::Arrow});
 
     QPolygonF before = scribble(2000);
     const QPointF newest = before.takeLast();

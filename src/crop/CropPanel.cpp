@@ -35,10 +35,11 @@ double CropPanel::addTools()
     auto* tools = add<ToolColumn>();
     tools->addButton("btn_cancel", [this] { dispose(); });
     tools->addButton("btn_save", [this] { save(); });
-    connect(tools->add<ToggleButton>("btn_crop2", "btn_brush"), &ToggleButton::changed, this, [this](bool on) {
-        Main::saveOpt(Option::CropMode, on);
-        showMode(on);
-    });
+    connect(tools->add<ToggleButton>("btn_crop2", "btn_brush"), &ToggleButton::changed, this,
+            [this](bool on) {
+                Main::saveOpt(Option::CropMode, on);
+                showMode(on);
+            });
     tools->addButton("btn_undo", [this] { rotate(); });
     m_clearButton = tools->addButton("btn_delete", [this] { m_freeHandView->clear(); });
     return tools->x();
@@ -74,7 +75,8 @@ std::function<QImage()> CropPanel::cutting() const
     return [working = m_working, quarterTurns = m_quarterTurns, byRectangle = m_rectangleView->isVisible(),
             crop = m_rectangleView->crop(), outline = m_freeHandView->outline(),
             blur = static_cast<int>(Main::GAP / 2)] {
-        const QImage cut = byRectangle ? cutRectangle(working.image, crop) : cutOutline(working.image, outline, blur);
+        const QImage cut =
+            byRectangle ? cutRectangle(working.image, crop) : cutOutline(working.image, outline, blur);
         return orientedCut(cut, quarterTurns, working.originScale);
     };
 }

@@ -9,8 +9,8 @@ class FreeHandView;
 class NewMenuButton;
 class RectangleView;
 
-/// The screen on which a part is cut out of a picture, by a rectangle or by an outline, and is saved as one of
-/// the user's own symbols. It disposes itself when that is done or cancelled.
+/// The screen on which a part is cut out of a picture, by a rectangle or by an outline, and is saved as one
+/// of the user's own symbols. It disposes itself when that is done or cancelled.
 class CropPanel : public Container {
     Q_OBJECT
 

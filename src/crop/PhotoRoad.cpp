@@ -57,8 +57,9 @@ void cropOntoBoard(const QImage& picture, Board& board)
 
 void chooseBackgroundPhoto(QObject* context, std::function<void(const QString&)> chosen)
 {
-    choosePhoto(context, OnDismiss::Abandon,
-                [context, chosen = std::move(chosen)](const QImage& photo) { openCropScreen(photo, context, chosen); });
+    choosePhoto(context, OnDismiss::Abandon, [context, chosen = std::move(chosen)](const QImage& photo) {
+        openCropScreen(photo, context, chosen);
+    });
 }
 
 }  // namespace pictureboard

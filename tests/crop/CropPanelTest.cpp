@@ -25,7 +25,8 @@ protected:
         : TestScreen({800, 480})
         , panel(popUps().show<CropPanel>(cropOverlay(), solidImage({600, 300}, Qt::red)))
     {
-        QObject::connect(panel, &CropPanel::completed, panel, [this](const QString& url) { saved = *readImage(url); });
+        QObject::connect(panel, &CropPanel::completed, panel,
+                         [this](const QString& url) { saved = *readImage(url); });
         settle();
     }
 
@@ -36,7 +37,10 @@ protected:
         release();
     }
 
-    void dragMarker(int index, QPointF distance) { dragBy(centerOnStage(findAll<CropMarker>()[index]), distance); }
+    void dragMarker(int index, QPointF distance)
+    {
+        dragBy(centerOnStage(findAll<CropMarker>()[index]), distance);
+    }
     static QRectF crop() { return find<RectangleView>()->crop(); }
 
     Guard<CropPanel> panel;

@@ -38,7 +38,10 @@ protected:
              slider->localToGlobal({slider->width() * share, slider->height() / 2}));
     }
 
-    static NewMenuButton& button(const QString& icon) { return dynamic_cast<NewMenuButton&>(*findIcon(icon)); }
+    static NewMenuButton& button(const QString& icon)
+    {
+        return dynamic_cast<NewMenuButton&>(*findIcon(icon));
+    }
 };
 
 TEST_F(Drawing, KeepsPointsThatAreFarEnoughApartAndInsideTheStage)
@@ -58,7 +61,8 @@ TEST_F(Drawing, KeepsPointsThatAreFarEnoughApartAndInsideTheStage)
     release();
 
     ASSERT_EQ(findAll<TextureLine>().size(), 1U) << "the second finger draws nothing";
-    EXPECT_THAT(find<TextureLine>()->points(), ElementsAre(QPointF(2, 300), QPointF(40, 300), QPointF(40, 13.8)));
+    EXPECT_THAT(find<TextureLine>()->points(),
+                ElementsAre(QPointF(2, 300), QPointF(40, 300), QPointF(40, 13.8)));
     EXPECT_EQ(canvas.numFigures(), 1);
 }
 

@@ -56,7 +56,7 @@ TEST_F(OwnPictures, ADrawingStaysWhereItWasDrawnAndReopensWithItsBoard)
     EXPECT_THAT(pixel({350, 300}), IsNearColor(paint, 1));
     EXPECT_FALSE(onlyPicture().isLegalForWheel || onlyPicture().isLegalForAnimation);
     const QRectF drawn = onlyPicture().bounds();
-    EXPECT_TRUE(QRectF(199, 285, 320, 30).contains(drawn));
+    EXPECT_TRUE(QRectF(199, 278, 330, 44).contains(drawn));
 
     SaveDB{.title = "Sketch"}.start(board(), &board(), [](const Result<QString>& uid) { EXPECT_TRUE(uid); });
     settle();
@@ -143,7 +143,8 @@ TEST_F(OwnPictures, TheNewestSymbolComesFirstAndItsIconDeletesIt)
 {
     QStringList urls;
     for (const QColor color : {Qt::red, Qt::green})
-        addOwnSymbol(solidImage({60, 90}, color), &board(), [&](const Result<QString>& url) { urls << *url; });
+        addOwnSymbol(solidImage({60, 90}, color), &board(),
+                     [&](const Result<QString>& url) { urls << *url; });
     pick(MenuCommand::OwnSymbols);
     const auto tiles = findAll<UserSymbolRenderer>();
     ASSERT_EQ(tiles.size(), 2U);

@@ -21,7 +21,8 @@ void startDrawing(Board& board, DisplayObject& cornerMenu)
 {
     cornerMenu.setVisible(false);
     auto* panel = popUps().show<DrawPanel>(animationOverlay());
-    Disposable::connect(panel, &Disposable::disposing, &cornerMenu, [&cornerMenu] { cornerMenu.setVisible(true); });
+    Disposable::connect(panel, &Disposable::disposing, &cornerMenu,
+                        [&cornerMenu] { cornerMenu.setVisible(true); });
     Disposable::connect(panel, &DrawPanel::closed, &board, [panel, &board] {
         if (panel->result)
             board.addChild(std::move(panel->result));

@@ -21,7 +21,8 @@ void chooseBackground(BoardBackground& background)
     auto* panel = popUps().showModal<BackgroundPanel>(background.color());
     Disposable::connect(panel, &BackgroundPanel::chosen, &background, &BoardBackground::setBackground);
     Disposable::connect(panel, &BackgroundPanel::photoRequested, &background, [&background] {
-        chooseBackgroundPhoto(&background, [&background](const QString& url) { background.setBackground(url); });
+        chooseBackgroundPhoto(&background,
+                              [&background](const QString& url) { background.setBackground(url); });
     });
 }
 

@@ -45,7 +45,8 @@ void UserSymbolPanel::addStrip()
     m_symbolList->setRowSetUp([this](UserSymbolRenderer& tile) {
         connect(&tile, &UserSymbolRenderer::deleteTapped, this, &UserSymbolPanel::removeItem);
     });
-    m_symbolList->onPicked(this, [this](const UserSymbolItem& symbol) { close([&] { emit closed(symbol.url); }); });
+    m_symbolList->onPicked(this,
+                           [this](const UserSymbolItem& symbol) { close([&] { emit closed(symbol.url); }); });
 }
 
 void UserSymbolPanel::removeItem(int index)

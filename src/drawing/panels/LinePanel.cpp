@@ -61,11 +61,11 @@ void LinePanel::addSample()
 void LinePanel::addCapPicker(LayoutGroup* row, Cap& cap)
 {
     // A cap's number is its place in this list.
-    const std::vector<PickerList::Choice> choices{{loc("CIRCLE")}, {loc("ARROW")}, {loc("ROUNDED")}, {loc("PLAIN")}};
+    const std::vector<PickerList::Choice> choices{
+        {loc("CIRCLE")}, {loc("ARROW")}, {loc("ROUNDED")}, {loc("PLAIN")}};
     const int chosen = static_cast<int>(cap);
     auto* picker = row->add<PickerList>(
-        std::make_unique<TextButton>(choices[chosen].text, TextButtonLook{.bold = true}),
-        choices);
+        std::make_unique<TextButton>(choices[chosen].text, TextButtonLook{.bold = true}), choices);
     picker->setWidth(kPickerShare * Main::STAGE_WIDTH);
     picker->setSelectedIndex(chosen);
     connect(picker, &PickerList::picked, this, [this, picker, choices, &cap](int index) {

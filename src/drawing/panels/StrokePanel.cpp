@@ -42,10 +42,11 @@ void StrokePanel::addTextureStrip(LayoutGroup* row, const QString& prefix, doubl
     auto* strip = row->add<ScrollContainer>(Row{.gap = gap, .horizontal = Align::Center});
     strip->setStretch();
     for (const QString& texName : assets().textureNames(prefix)) {
-        connect(strip->content()->add<TextureIcon>(texName), &TextureIcon::triggered, this, [this, &name, texName] {
-            name = texName;
-            showSample();
-        });
+        connect(strip->content()->add<TextureIcon>(texName), &TextureIcon::triggered, this,
+                [this, &name, texName] {
+                    name = texName;
+                    showSample();
+                });
     }
 }
 
