@@ -1,6 +1,8 @@
 #include "app/MainPage.h"
 
+#include "app/commands/AddFromCatalogue.h"
 #include "app/commands/BackKey.h"
+#include "app/commands/ElementActions.h"
 #include "app/commands/Information.h"
 #include "app/commands/NewBoard.h"
 #include "app/commands/OwnPictures.h"
@@ -17,6 +19,7 @@ MainPage::MainPage()
     , m_board(add<Board>())
     , m_menu(add<MainMenu>(m_board->tools()))
     , m_playModes(new PlayModes(*m_board, *m_menu))
+    , m_elementActions(new ElementActions(*m_board, *m_menu->optBut()))
 {
     connect(m_menu->menuBut(), &Button::triggered, this, &MainPage::askForDrawer);
     answerBackKey(*this);
@@ -24,6 +27,7 @@ MainPage::MainPage()
 
 void MainPage::run(MenuCommand command)
 {
+    m_elementActions->closeCallout();
     switch (command) {
     case MenuCommand::ClearBoard:
         return confirmNewBoard(*m_board);
@@ -35,6 +39,12 @@ void MainPage::run(MenuCommand command)
         return browseOwnSymbols(*m_board);
     case MenuCommand::Drawing:
         return startDrawing(*m_board, *m_menu);
+    case MenuCommand::Symbols:
+        return addSymbol(*m_board);
+    case MenuCommand::Affirmations:
+        return addAffirmation(*m_board);
+    case MenuCommand::OwnAffirmations:
+        return addOwnAffirmation(*m_board);
     case MenuCommand::Background:
         return chooseBackground(*m_background);
     case MenuCommand::Wheel:

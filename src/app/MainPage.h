@@ -7,6 +7,7 @@ namespace pictureboard {
 
 class Board;
 class BoardBackground;
+class ElementActions;
 class MainMenu;
 class PlayModes;
 
@@ -35,6 +36,7 @@ private:
     Board* m_board;
     MainMenu* m_menu;
     PlayModes* m_playModes;
+    ElementActions* m_elementActions;
 };
 
 }  // namespace pictureboard

@@ -1,0 +1,176 @@
+#include "browsers/catalogue/AffirmationMyPanel.h"
+#include "browsers/catalogue/AffirmationPanel.h"
+#include "browsers/catalogue/SymbolPanel.h"
+#include "controls/dialogs/AlertPanelTwoButtons.h"
+#include "controls/dialogs/Notificator.h"
+#include "data/LoadData.h"
+#include "data/Loc.h"
+#include "data/stores/OwnAffirmations.h"
+#include "elements/Badge.h"
+#include "elements/SimpleTextBox.h"
+#include "kit/panels/PopUps.h"
+#include "kit/text/TextInput.h"
+#include "support/controls/TestScreen.h"
+
+namespace pictureboard {
+namespace {
+
+class CatalogueBrowsers : public testing::Test, public TestScreen {
+protected:
+    template <typename Browser>
+    Browser* open()
+    {
+        auto* browser = popUps().showModal<Browser>();
+        QObject::connect(browser, &ElementBrowser::closed,
+                         [this, browser] { sample = std::move(browser->sample); });
+        settle();
+        return browser;
+    }
+
+    /// Gives the text of the toast that answers, if one does.
+    QString search(const QString& query)
+    {
+        tap(find<TextInput>());
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(query);
+        tap(findIcon("btn_search"));
+        return dismissToast();
+    }
+
+    QString dismissToast()
+    {
+        const auto* toast = find<Notificator>();
+        const QString text = toast ? toast->text() : QString();
+        if (toast)
+            tap(toast);
+        return text;
+    }
+
+    void record(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            recordAffirmation(text, &stage(), {});
+        settle();
+    }
+
+    QString pickedText() const { return sample ? dynamic_cast<SimpleTextBox&>(*sample).text() : QString(); }
+
+    std::unique_ptr<Element> sample;
+};
+
+TEST_F(CatalogueBrowsers, WithoutAUsableCategoryTheHintShowsAndThenTheCategoriesScroll)
+{
+    for (const int remembered : {-1, 99}) {
+        Main::LAST_SELECTED_CATEGORY = Main::LAST_SELECTED_CATEGORY_AFF = remembered;
+
+        const auto* symbols = open<SymbolPanel>();
+        EXPECT_EQ(symbols->symbolList().count(), 0);
+        EXPECT_EQ(dismissToast(), loc("CAT_SYMBOLS"));
+        advance(3.1);
+        EXPECT_EQ(symbols->categoryList().scrollPosition(), symbols->categoryList().width());
+        popUps().closeTopLevel();
+
+        const auto* affirmations = open<AffirmationPanel>();
+        EXPECT_EQ(affirmations->textList().count(), 0);
+        EXPECT_EQ(dismissToast(), loc("CAT_AFF"));
+        advance(3.1);
+        EXPECT_EQ(affirmations->categoryList().scrollPosition(), affirmations->categoryList().height());
+        popUps().closeTopLevel();
+    }
+}
+
+TEST_F(CatalogueBrowsers, ChosenCategoriesOutlastACancelAndARestart)
+{
+    const auto* symbols = open<SymbolPanel>();
+    dismissToast();
+    tap(symbols->categoryList().rowAt(2));
+    tap(findIcon("btn_cancel"));
+    const auto* affirmations = open<AffirmationPanel>();
+    dismissToast();
+    tap(affirmations->categoryList().rowAt(1));
+    const QString firstText = affirmations->textList().item(0).text;
+    tap(findIcon("btn_cancel"));
+    EXPECT_EQ(sample, nullptr);
+
+    data.restart();
+    EXPECT_EQ(open<SymbolPanel>()->symbolList().item(0).names, "03_00");
+    tap(open<AffirmationPanel>()->textList().rowAt(0));
+    EXPECT_EQ(pickedText(), firstText);
+}
+
+TEST_F(CatalogueBrowsers, ASymbolSearchKeepsTheStripUnlessItFindsSomething)
+{
+    Main::LAST_SELECTED_CATEGORY = Main::BADGE_CATEGORY - 1;
+    const List<SymbolItem>& strip = open<SymbolPanel>()->symbolList();
+    tap(findIcon("btn_search"));
+    EXPECT_EQ(dismissToast(), loc("ENTER_TEXT"));
+    EXPECT_EQ(search("ab"), loc("ENTER_TEXT"));
+    EXPECT_EQ(search("qqq"), loc("NOTHING_FINDED"));
+    EXPECT_EQ(strip.item(0).categoryId, 12);
+
+    const SymbolItem& badge = LoadData::symbols.last();
+    EXPECT_EQ(search(badge.title.toUpper()), "");
+    tap(strip.rowAt(strip.count() - 1));
+    ASSERT_NE(qobject_cast<Badge*>(sample.get()), nullptr);
+    EXPECT_EQ(static_cast<Badge&>(*sample).source().file, badge.file);
+    EXPECT_EQ(Main::LAST_SELECTED_CATEGORY, Main::BADGE_CATEGORY - 1);
+}
+
+TEST_F(CatalogueBrowsers, AnAffirmationSearchCoversEveryCategoryAndMayEmptyTheColumn)
+{
+    Main::LAST_SELECTED_CATEGORY_AFF = 0;
+    const auto* panel = open<AffirmationPanel>();
+    EXPECT_EQ(search("qqq"), loc("NOTHING_FINDED"));
+    EXPECT_EQ(panel->textList().count(), 0);
+    EXPECT_EQ(panel->categoryList().selectedIndex(), 0);
+
+    const QString text = LoadData::affirmations.last().text;
+    EXPECT_EQ(search(text), "");
+    tap(panel->textList().rowAt(0));
+    EXPECT_EQ(pickedText(), text);
+}
+
+TEST_F(CatalogueBrowsers, AnOwnTextIsDeletedOnlyOnOk)
+{
+    record({"First", "It's \"mine\""});
+    const auto& list = open<AffirmationMyPanel>()->list();
+    const auto askToDelete = [&] {
+        tap(list.rowAt(0)->icon());
+        EXPECT_EQ(list.selectedIndex(), 0);
+    };
+
+    askToDelete();
+    tap(findText(loc("CANCEL")));
+    EXPECT_EQ(list.selectedIndex(), -1);
+    askToDelete();
+    popUps().closeTopLevel();
+    EXPECT_EQ(list.selectedIndex(), -1);
+    EXPECT_EQ(list.count(), 2);
+
+    askToDelete();
+    tap(findText("OK"));
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0).text, "First");
+    askToDelete();
+    tap(findText("OK"));
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_TRUE(LoadData::myAffirmations.isEmpty());
+}
+
+TEST_F(CatalogueBrowsers, AScrollThatBeganOnADeleteIconDoesNotTurnTheNextPickIntoADeletion)
+{
+    for (int number = 0; number < 12; ++number)
+        record({QString("Text %1").arg(number)});
+    const auto& list = open<AffirmationMyPanel>()->list();
+
+    const QPointF icon = centerOnStage(list.rowAt(5)->icon());
+    drag(icon, icon - QPointF(0, 100), 1);
+    advance(3);
+    ASSERT_GT(list.scrollPosition(), 0);
+    tap(list.rowAt(5));
+    EXPECT_EQ(find<AlertPanelTwoButtons>(), nullptr);
+    EXPECT_EQ(pickedText(), "Text 6");
+}
+
+}  // namespace
+}  // namespace pictureboard

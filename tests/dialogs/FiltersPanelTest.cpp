@@ -1,0 +1,119 @@
+#include "dialogs/element/FiltersPanel.h"
+
+#include "board/Board.h"
+#include "data/Loc.h"
+#include "dialogs/element/EffectPreview.h"
+#include "elements/Picture.h"
+#include "kit/buttons/RadioGroup.h"
+#include "kit/panels/PopUps.h"
+#include "kit/ranges/Slider.h"
+#include "support/controls/TestScreen.h"
+
+namespace pictureboard {
+namespace {
+
+TEST(EffectPreview, ShrinksWhatDoesNotFitAndEnlargesNothing)
+{
+    const std::pair<QSizeF, double> cases[] = {
+        {{0, 0}, 1}, {{100, 100}, 1}, {{100, 640}, 0.5}, {{2000, 100}, 0.5}, {{4000, 640}, 0.25}};
+    for (const auto& [size, scale] : cases)
+        EXPECT_DOUBLE_EQ(previewScale(size, {1000, 800}), scale);
+}
+
+class Effects : public testing::Test, public TestScreen {
+protected:
+    enum SliderIndex { Size, Saturation, Contrast, Brightness, Hue };
+
+    Effects()
+    {
+        picture.setPosition({300, 500});
+        board.tools().setTarget(&picture);
+    }
+
+    void open()
+    {
+        popFiltersPanel(board.tools());
+        advance(0.5);
+    }
+
+    void slideToEnd(SliderIndex index)
+    {
+        const Slider* slider = findAll<Slider>().at(index);
+        drag(slider->localToGlobal(slider->thumbRect().center()),
+             slider->localToGlobal(slider->rect().topRight()));
+    }
+
+    void closeBy(const DisplayObject* button)
+    {
+        tap(button);
+        advance(0.3);
+        EXPECT_TRUE(popUps().all().empty());
+    }
+
+    static Element& avatar() { return *find<Element>(&popUps()); }
+
+    Board& board = *stage().add<Board>();
+    Picture& picture = *board.add<Picture>("01_00");
+};
+
+TEST_F(Effects, EachControlChoosesTheEffectThatItBelongsTo)
+{
+    open();
+    slideToEnd(Size);
+    EXPECT_EQ(avatar().effect.filterType, FilterType::DropShadow);
+    EXPECT_EQ(find<RadioGroup>()->selectedIndex(), 1);
+
+    slideToEnd(Hue);
+    tap(findText(loc("NONE")));
+    EXPECT_EQ(avatar().effect.filterType, FilterType::ColorAdjustment);
+    EXPECT_EQ(picture.effect, defaultEffect());
+
+    closeBy(findText(loc("SAVE")));
+    EffectSettings adjusted = defaultEffect();
+    adjusted.filterType = FilterType::ColorAdjustment;
+    adjusted.filterHue = 1;
+    EXPECT_EQ(picture.effect, adjusted);
+
+    open();
+    EXPECT_EQ(findAll<Slider>().at(Hue)->value(), 1);
+    tap(findText(loc("GLOW")));
+    slideToEnd(Size);
+    closeBy(findText(loc("SAVE")));
+    EXPECT_EQ(picture.effect.filterType, FilterType::Glow);
+    EXPECT_EQ(picture.effect.filterSize, Main::GAP);
+}
+
+TEST_F(Effects, OnlySaveChangesTheElementAndThePreviewNeverStaysBehind)
+{
+    open();
+    slideToEnd(Size);
+    closeBy(findIcon("btn_cancel"));
+
+    open();
+    slideToEnd(Size);
+    popUps().closeTopLevel();
+    EXPECT_TRUE(popUps().all().empty());
+
+    popFiltersPanel(board.tools());
+    advance(0.3);
+    tap(centerOnStage(findText(loc("SAVE"))));
+    advance(0.5);
+    EXPECT_NE(find<FiltersPanel>(), nullptr);
+    EXPECT_EQ(picture.effect, defaultEffect());
+
+    picture.dispose();
+    EXPECT_TRUE(popUps().all().empty());
+}
+
+TEST_F(Effects, APhotoThatIsSmallOnTheBoardIsPreviewedAboveTheDialog)
+{
+    auto* photo = board.add<Picture>(Texture(solidImage({900, 1200}, Qt::red)));
+    photo->setScale(0.1);
+    photo->setRotation(1);
+    board.tools().setTarget(photo);
+    open();
+    EXPECT_EQ(avatar().bounds().toRect(), QRect(520, 40, 240, 320));
+}
+
+}  // namespace
+}  // namespace pictureboard
