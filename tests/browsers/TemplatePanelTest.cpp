@@ -1,0 +1,178 @@
+#include "browsers/templates/TemplatePanel.h"
+
+#include "controls/dialogs/Notificator.h"
+#include "data/LoadData.h"
+#include "data/Loc.h"
+#include "data/stores/Templates.h"
+#include "data/stores/UserFiles.h"
+#include "dialogs/PassPanel.h"
+#include "kit/panels/PopUps.h"
+#include "kit/text/TextInput.h"
+#include "platform/Storage.h"
+#include "support/controls/Finding.h"
+#include "support/controls/TestScreen.h"
+#include "support/platform/Waiting.h"
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The browser over saved templates whose names and uids are "0", "1" and so on, the newest first.
+struct Browser : TestScreen {
+    using TestScreen::TestScreen;
+
+    void open(int savedCount, const QString& password = {})
+    {
+        const QString picture = Main::LOCALE + LoadData::builtinTemplates[0].image;
+        for (int index = savedCount - 1; index >= 0; --index) {
+            const TemplateDraft draft{.uid = QString::number(index),
+                                      .name = QString::number(index),
+                                      .desc = LoadData::builtinTemplates[0].desc,
+                                      .image = password.isEmpty() ? newPreviewAddress() : kProtectedPreview,
+                                      .stage = {900, 600},
+                                      .password = password};
+            ASSERT_TRUE(!password.isEmpty() || copyFile(picture, draft.image));
+            ASSERT_TRUE(await([&](QObject* context, auto done) { saveTemplate(draft, context, done); }));
+        }
+        panel = popUps().showModal<TemplatePanel>();
+        QObject::connect(panel, &TemplatePanel::picked, [this](const TemplateSample& sample) { picks << sample.uid; });
+        settle();
+        builtin = findAll<ListBase>().front();
+        saved = findAll<ListBase>().back();
+    }
+
+    void tapTile(ListBase* strip, int index)
+    {
+        tap(strip->rendererAt(index));
+        advance(0.4);
+    }
+
+    void tapCorner() { tap(centerOnStage(findIcon("btn_delete"))); }
+
+    Guard<TemplatePanel> panel;
+    ListBase* builtin = nullptr;
+    ListBase* saved = nullptr;
+    QStringList picks;
+};
+
+TEST(TemplatePanelTest, TheFirstTapRevealsAndTheSecondOpens)
+{
+    Browser browser;
+    browser.open(0);
+    const BuiltinTemplateRow row = LoadData::builtinTemplates[1];
+    EXPECT_FALSE(findText(row.name));
+
+    browser.tapTile(browser.builtin, 1);
+    EXPECT_TRUE(findText(row.name));
+    EXPECT_FALSE(findIcon("btn_delete"));
+    EXPECT_THAT(browser.picks, IsEmpty());
+
+    browser.tapTile(browser.builtin, 1);
+    EXPECT_THAT(browser.picks, ElementsAre(row.uid));
+    EXPECT_FALSE(browser.panel);
+}
+
+TEST(TemplatePanelTest, LiftingElsewhereScrollingAndALockedTemplateOpenNothing)
+{
+    Browser browser;
+    LoadData::builtinTemplates[0].pass = 1;
+    browser.open(0);
+    const QString name = LoadData::builtinTemplates[1].name;
+    const QPointF middle = centerOnStage(browser.builtin->rendererAt(1));
+
+    for (const bool revealed : {true, false}) {
+        browser.drag(middle, middle + QPointF(0, 300));
+        browser.advance(0.4);
+        EXPECT_EQ(findText(name) != nullptr, revealed);
+    }
+
+    browser.tapTile(browser.builtin, 0);
+    browser.tapTile(browser.builtin, 0);
+
+    browser.drag(middle, middle - QPointF(100, 0), 1);
+    browser.advance(1);
+    EXPECT_FALSE(findText(name));
+    EXPECT_THAT(browser.picks, IsEmpty());
+}
+
+TEST(TemplatePanelTest, ADeletionClosesTheGapWhereTheStripStands)
+{
+    Browser browser;
+    browser.open(9);
+    const QString preview = LoadData::userTemplates[4].image;
+    browser.saved->scrollToItem(4);
+    browser.settle();
+    browser.tapTile(browser.saved, 4);
+    const QPointF place = centerOnStage(browser.saved->rendererAt(4));
+
+    browser.tapCorner();
+    EXPECT_EQ(browser.saved->count(), 8);
+    EXPECT_FALSE(fileExists(preview));
+    EXPECT_FALSE(findIcon("btn_delete")) << "the next template must not inherit the delete box";
+
+    browser.tap(place);
+    browser.tap(place);
+    EXPECT_THAT(browser.picks, ElementsAre("5"));
+}
+
+TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
+{
+    Browser browser;
+    browser.open(1);
+    queryUserDatabase("CREATE TRIGGER refuse BEFORE DELETE ON usertemplates BEGIN SELECT RAISE(ABORT, ''); END");
+    browser.tapTile(browser.saved, 0);
+    browser.tapCorner();
+    EXPECT_EQ(browser.saved->count(), 1);
+    EXPECT_TRUE(fileExists(LoadData::userTemplates[0].image));
+
+    queryUserDatabase("DROP TRIGGER refuse");
+    browser.tapCorner();
+    EXPECT_EQ(browser.saved->count(), 0);
+}
+
+TEST(TemplatePanelTest, APromptThatIsLeftOpensNothing)
+{
+    Browser browser;
+    browser.open(1, "secret");
+    const auto pickIt = [&] {
+        browser.tapTile(browser.saved, 0);
+        browser.tapTile(browser.saved, 0);
+    };
+    pickIt();
+    browser.tap(findIcon("btn_cancel", find<PassPanel>()));
+    pickIt();
+    EXPECT_FALSE(find<PassPanel>()) << "that only cleared the selection";
+
+    // Gone back while the right password is being checked.
+    pickIt();
+    browser.type("secret");
+    emit find<TextInput>()->entered();
+    popUps().closeTopLevel();
+    browser.settle();
+    EXPECT_TRUE(browser.panel);
+    EXPECT_THAT(browser.picks, IsEmpty());
+}
+
+TEST(TemplatePanelTest, TheStripsAndThePromptFitEveryStage)
+{
+    for (const QSize size : kStageSizes) {
+        Browser browser(size, size.width() == 1280 ? "en" : "ru");
+        browser.open(2, "secret");
+        browser.tapTile(browser.builtin, 1);
+        browser.tapTile(browser.saved, 0);
+        browser.saveShot("templates");
+        EXPECT_NEAR(browser.saved->height(), (size.height() - Main::HEADER_HEIGHT - 3 * Main::GAP) / 2, 1);
+
+        browser.tapTile(browser.saved, 0);
+        browser.type("wrong");
+        browser.saveShot("password");
+        browser.tap(findText("OK"));
+        EXPECT_EQ(find<Notificator>()->text(), loc("PASS_ERROR"));
+        EXPECT_EQ(find<TextInput>()->text(), "wrong");
+    }
+}
+
+}  // namespace
+}  // namespace pictureboard
