@@ -7,10 +7,13 @@
 #include "app/commands/NewBoard.h"
 #include "app/commands/OwnPictures.h"
 #include "app/commands/PlayModes.h"
+#include "app/commands/Saving.h"
 #include "app/commands/Settings.h"
 #include "app/menus/MainMenu.h"
 #include "board/Board.h"
 #include "board/BoardBackground.h"
+#include "board/BoardSnapshot.h"
+#include "board/templates/TemplateLoader.h"
 
 namespace pictureboard {
 
@@ -20,8 +23,12 @@ MainPage::MainPage()
     , m_menu(add<MainMenu>(m_board->tools()))
     , m_playModes(new PlayModes(*m_board, *m_menu))
     , m_elementActions(new ElementActions(*m_board, *m_menu->optBut()))
+    , m_loader(new TemplateLoader(*m_board, *m_background))
+    , m_snapshot(new BoardSnapshot(*m_board, *m_menu))
 {
     connect(m_menu->menuBut(), &Button::triggered, this, &MainPage::askForDrawer);
+    connect(m_snapshot, &BoardSnapshot::taken, this,
+            [this](const QString& imageUrl) { showSaveDialog(*m_board, imageUrl); });
     answerBackKey(*this);
 }
 
@@ -29,6 +36,8 @@ void MainPage::run(MenuCommand command)
 {
     m_elementActions->closeCallout();
     switch (command) {
+    case MenuCommand::Templates:
+        return chooseTemplate(*m_loader);
     case MenuCommand::ClearBoard:
         return confirmNewBoard(*m_board);
     case MenuCommand::Options:
@@ -47,6 +56,8 @@ void MainPage::run(MenuCommand command)
         return addOwnAffirmation(*m_board);
     case MenuCommand::Background:
         return chooseBackground(*m_background);
+    case MenuCommand::Save:
+        return m_snapshot->start();
     case MenuCommand::Wheel:
         return m_playModes->startWheel();
     case MenuCommand::Meditation:

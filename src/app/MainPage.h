@@ -7,9 +7,11 @@ namespace pictureboard {
 
 class Board;
 class BoardBackground;
+class BoardSnapshot;
 class ElementActions;
 class MainMenu;
 class PlayModes;
+class TemplateLoader;
 
 /// The board screen: the background, the board and the corner menu. It only wires them together and hands
 /// each command to the function or class in commands/ that carries it out.
@@ -37,6 +39,8 @@ private:
     MainMenu* m_menu;
     PlayModes* m_playModes;
     ElementActions* m_elementActions;
+    TemplateLoader* m_loader;
+    BoardSnapshot* m_snapshot;
 };
 
 }  // namespace pictureboard

@@ -17,6 +17,7 @@ TwoTapTile::TwoTapTile(const Look& look)
 {
     const Skin shade = Skin::color(kBlack, look.shade);
     m_caption->setLayout(Column{.gap = 0.1 * Main::GAP, .horizontal = Align::Fill});
+    m_caption->setPadding(0.25 * Main::GAP);
     m_caption->setBackground(shade);
     setAnchors(m_caption, {.left = 0, .right = 0});
 

@@ -31,13 +31,10 @@ PassPanel::PassPanel(const QString& text, QString pass)
     m_input->setFormat(format);
     m_input->setMasked(true);
     connect(m_input, &TextInput::entered, this, &PassPanel::check);
+    // Its first layout is the first moment at which it is on the stage.
+    connect(m_input, &Control::resized, m_input, &TextInput::setFocus, Qt::SingleShotConnection);
 
     connect(body()->add<TextButton>("OK"), &Button::triggered, this, &PassPanel::check);
-}
-
-void PassPanel::initialize()
-{
-    m_input->setFocus();
 }
 
 void PassPanel::check()
@@ -47,9 +44,9 @@ void PassPanel::check()
     checkPassword(m_input->text(), m_pass, this, [this](bool matches) {
         m_checking = false;
         if (matches)
-            close([this] { emit accepted(); });
-        else
-            showToast(loc("PASS_ERROR"), NotifType::Error);
+            return close([this] { emit accepted(); });
+        m_input->setFocus();
+        showToast(loc("PASS_ERROR"), NotifType::Error);
     });
 }
 

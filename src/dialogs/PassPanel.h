@@ -18,9 +18,6 @@ signals:
     /// The right password was typed.
     void accepted();
 
-protected:
-    void initialize() override;
-
 private:
     void check();
 

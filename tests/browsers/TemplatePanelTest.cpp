@@ -37,7 +37,8 @@ struct Browser : TestScreen {
             ASSERT_TRUE(await([&](QObject* context, auto done) { saveTemplate(draft, context, done); }));
         }
         panel = popUps().showModal<TemplatePanel>();
-        QObject::connect(panel, &TemplatePanel::picked, [this](const TemplateSample& sample) { picks << sample.uid; });
+        QObject::connect(panel, &TemplatePanel::picked,
+                         [this](const TemplateSample& sample) { picks << sample.uid; });
         settle();
         builtin = findAll<ListBase>().front();
         saved = findAll<ListBase>().back();
@@ -49,7 +50,7 @@ struct Browser : TestScreen {
         advance(0.4);
     }
 
-    void tapCorner() { tap(centerOnStage(findIcon("btn_delete"))); }
+    void tapCorner() { tap(findIcon("btn_delete")->boundsIn(nullptr).topRight() + QPointF(-20, 20)); }
 
     Guard<TemplatePanel> panel;
     ListBase* builtin = nullptr;
@@ -121,7 +122,8 @@ TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
 {
     Browser browser;
     browser.open(1);
-    queryUserDatabase("CREATE TRIGGER refuse BEFORE DELETE ON usertemplates BEGIN SELECT RAISE(ABORT, ''); END");
+    queryUserDatabase(
+        "CREATE TRIGGER refuse BEFORE DELETE ON usertemplates BEGIN SELECT RAISE(ABORT, ''); END");
     browser.tapTile(browser.saved, 0);
     browser.tapCorner();
     EXPECT_EQ(browser.saved->count(), 1);

@@ -11,6 +11,9 @@
 namespace pictureboard {
 namespace {
 
+/// Of the stage's height. On a wide and low stage three inputs as high as the header leave no room.
+constexpr double kTallestInput = 0.1;
+
 /// Half the room between the margins, in the stage's proportions.
 QSizeF previewSize()
 {
@@ -43,6 +46,7 @@ SaveForm::SaveForm(const QString& imageUrl)
 TextInput* SaveForm::addInput(const QString& placeholder)
 {
     auto* input = m_inputs->add<TextInput>(placeholder, MyTheme::HEADER_TEXTINPUT);
+    input->setHeight(std::min(input->height(), std::trunc(kTallestInput * Main::STAGE_HEIGHT)));
     connect(input, &TextInput::focusGained, this, [input, placeholder] {
         if (input->text() == placeholder)
             input->setText({});

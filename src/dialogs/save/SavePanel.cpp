@@ -27,7 +27,8 @@ SavePanel::SavePanel(Board& board, QString imageUrl)
 
 void SavePanel::addButtons()
 {
-    auto* row = body()->add<LayoutGroup>(Row{.gap = (Main::TEMPLATE ? 1 : 10) * Main::GAP, .vertical = Align::Center});
+    auto* row = body()->add<LayoutGroup>(
+        Row{.gap = (Main::TEMPLATE ? 1 : 10) * Main::GAP, .vertical = Align::Center});
     const auto addButton = [&](const QString& text, const std::optional<QString>& overwrittenUid) {
         auto* button = row->add<TextButton>(text, TextButtonLook{.icon = "btn_save", .bold = true});
         button->setStretch();

@@ -40,8 +40,9 @@ std::vector<PickerList::Choice> choices()
 }  // namespace
 
 SharePicker::SharePicker(QString imageUrl)
-    : PickerList(std::make_unique<TextButton>(loc("SHARE_IT"), TextButtonLook{.icon = "btn_share", .bold = true}),
-                 choices())
+    : PickerList(
+          std::make_unique<TextButton>(loc("SHARE_IT"), TextButtonLook{.icon = "btn_share", .bold = true}),
+          choices())
     , m_imageUrl(std::move(imageUrl))
 {
     setRowStyleName(MyTheme::SHARE_LIST);

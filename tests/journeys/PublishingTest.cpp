@@ -1,0 +1,112 @@
+#include "controls/dialogs/ScreenPreloader.h"
+#include "data/LoadData.h"
+#include "dialogs/save/SavePanel.h"
+#include "kit/buttons/Check.h"
+#include "platform/Storage.h"
+#include "support/app/SavingJourney.h"
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// At the save dialog, with a site and a board that has a name.
+struct Publishing : SavingJourney {
+    explicit Publishing(const QString& password = {})
+        : SavingJourney({.withSite = true})
+    {
+        composeEveryKind();
+        openSaveDialog();
+        fillIn("Dreams & plans", password);
+        site->requests.clear();
+    }
+
+    Check* publishBox() { return findAll<Check>(topPopUp<SavePanel>()).at(0); }
+};
+
+TEST(PublishingJourney, ASavedBoardGoesToTheSiteOnceForEachTick)
+{
+    Publishing app("sesame");
+    app.tapText(loc("SAVE_TMPL"));
+    EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_PUBLISHED"));
+    EXPECT_THAT(app.site->paths(), ElementsAre("/checkserver.php", "/savesymbol.php", "/savesymbol.php",
+                                               "/savedb.php", "/saveimage.php", "/makepost.php"));
+    const Fields post = app.site->requests.last().formFields();
+    EXPECT_EQ(post["title"], "Dreams & plans");
+    EXPECT_EQ(post["desc"], "");
+    EXPECT_EQ(app.site->content.elements[LoadData::userTemplates.at(0).uid].size(), 6);
+    const QByteArray picture = app.site->requests.at(4).body;
+    EXPECT_EQ(picture, *readFile(filesIn(storageAddress("boards")).at(0)));
+
+    app.site->requests.clear();
+    app.tapText(loc("SAVE_TMPL"));
+    EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_SAVED"));
+    EXPECT_THAT(app.site->paths(), IsEmpty());
+
+    app.tap(app.publishBox());
+    app.tapText(loc("SAVE_TMPL"));
+    EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_PUBLISHED"));
+    EXPECT_EQ(app.site->requests.at(4).body, picture);
+}
+
+TEST(PublishingJourney, TheNextDialogStartsWithTheBoxOfTheLastSave)
+{
+    Publishing app;
+    for (const bool ticked : {true, false}) {
+        app.publishBox()->setSelected(ticked);
+        app.tapText(loc("SAVE_TMPL"));
+        app.takeToast();
+        app.closeDialog();
+        app.openSaveDialog();
+        EXPECT_EQ(app.publishBox()->isSelected(), ticked);
+        app.fillIn("Another");
+    }
+}
+
+TEST(PublishingJourney, AFailureAtAnyStepLeavesTheBoardSavedAndTheDialogInUse)
+{
+    Publishing app;
+    int saves = 0;
+    for (const QString path :
+         {"/checkserver.php", "/savesymbol.php", "/savedb.php", "/saveimage.php", "/makepost.php"}) {
+        app.site->behave();
+        app.site->misbehave(path, StandInSite::Fault::ErrorStatus);
+        app.tapText(loc("SAVE_TMPL"));
+        EXPECT_EQ(app.takeToast(), loc("ERROR_SERVER")) << path.toStdString();
+        EXPECT_EQ(app.site->paths().last(), path);
+        EXPECT_EQ(app.topPopUp<ScreenPreloader>(), nullptr);
+        EXPECT_TRUE(app.publishBox()->isSelected());
+        EXPECT_EQ(LoadData::userTemplates.size(), ++saves);
+    }
+}
+
+TEST(PublishingJourney, GoingBackCancelsUntilTheElementsAreSent)
+{
+    Publishing app;
+    const Button* saveButton = nullptr;
+    for (const Button* button : findAll<Button>(app.topPopUp())) {
+        if (button->text() == loc("SAVE_TMPL"))
+            saveButton = button;
+    }
+
+    app.site->onRequest = [&](const SiteRequest&) {
+        popUps().closeTopLevel();
+        EXPECT_FALSE(saveButton->isEnabled());
+    };
+    app.tap(saveButton);
+    EXPECT_EQ(app.takeToast(), loc("PUBLISHING_CANCELED"));
+    EXPECT_THAT(app.site->paths(), ElementsAre("/checkserver.php"));
+
+    // First the busy screen goes, and then the dialog.
+    app.site->onRequest = [&](const SiteRequest& request) {
+        if (request.path == "/savedb.php" || request.path == "/saveimage.php")
+            popUps().closeTopLevel();
+    };
+    app.tap(saveButton);
+    EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_PUBLISHED"));
+    EXPECT_EQ(app.topPopUp(), nullptr);
+}
+
+}  // namespace
+}  // namespace pictureboard

@@ -1,0 +1,171 @@
+#include "data/LoadData.h"
+#include "elements/Picture.h"
+#include "kit/lists/ItemRenderer.h"
+#include "kit/lists/ListBase.h"
+#include "support/app/SavingJourney.h"
+#include "support/controls/TestScreen.h"
+#include "support/data/LoadedData.h"
+#include "support/platform/FullDisk.h"
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kFaintStep = 24;
+
+QStringList savedNames()
+{
+    QStringList names;
+    for (const UserTemplateRow& row : LoadData::userTemplates)
+        names << row.name;
+    return names;
+}
+
+void saveAs(SavingJourney& app, const QString& name, const char* buttonKey = "SAVE_TMPL",
+            const QString& password = {})
+{
+    app.openSaveDialog();
+    app.fillIn(name, password);
+    app.tapText(loc(buttonKey));
+    EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_SAVED"));
+    app.closeDialog();
+}
+
+void addSymbol(Journey& app)
+{
+    app.board().placeElement(std::make_unique<Picture>("01_00"), {400, 300});
+}
+
+TEST(SavingTest, ABoardOfEveryKindComesBackTheSameBehindItsPassword)
+{
+    SavingJourney app;
+    app.composeEveryKind();
+    saveShot(app, "composed");
+    const QImage composed = app.screenshot();
+    saveAs(app, "Everything", "SAVE_TMPL", "sesame");
+    ASSERT_EQ(app.device.addedPhotos.size(), 1);
+    EXPECT_LT(differingShare(app.device.addedPhotos[0], composed, kFaintStep), 0.02)
+        << "all but the corner menu";
+
+    app.restart();
+    EXPECT_EQ(LoadData::userTemplates.at(0).image, kProtectedPreview);
+    app.pickSaved(0);
+    app.type("sesame");
+    app.tapText("OK");
+    saveShot(app, "reopened");
+    EXPECT_LT(differingShare(app.screenshot(), composed, kFaintStep), 0.0005);
+}
+
+TEST(SavingTest, ATemplateIsOverwrittenSavedAsNewAndDeleted)
+{
+    SavingJourney app;
+    addSymbol(app);
+    saveAs(app, "First");
+    const QString uid = LoadData::userTemplates.at(0).uid;
+
+    app.pickSaved(0);
+    addSymbol(app);
+    saveAs(app, "Changed");
+    EXPECT_THAT(savedNames(), ElementsAre("Changed"));
+    EXPECT_EQ(LoadData::userTemplates[0].uid, uid);
+
+    addSymbol(app);
+    saveAs(app, "Copy", "SAVE_TMPL_NEW");
+    app.restart();
+    EXPECT_THAT(savedNames(), ElementsAre("Copy", "Changed"));
+    app.pickSaved(1);
+    EXPECT_EQ(app.board().sceneElements().size(), 2);
+
+    // The template that is open is deleted, and comes back with the next save.
+    app.pick(MenuCommand::Templates);
+    app.tap(findAll<ListBase>(app.topPopUp()).back()->rendererAt(1));
+    app.waitForSlide();
+    app.tap(findIcon("btn_delete")->boundsIn(nullptr).topRight() + QPointF(-20, 20));
+    EXPECT_THAT(savedNames(), ElementsAre("Copy"));
+    app.back();
+    saveAs(app, "Back");
+    EXPECT_THAT(savedNames(), ElementsAre("Back", "Copy"));
+}
+
+TEST(SavingTest, ABuiltInTemplateIsSavedAsTheUsersOwn)
+{
+    SavingJourney app({.size = {800, 480}, .locale = "ru"});
+    Main::TEMPLATE = "an earlier one";
+    app.pick(MenuCommand::Templates);
+    const ItemRenderer* tile = findAll<ListBase>(app.topPopUp()).front()->rendererAt(0);
+    app.tap(tile);
+    app.tap(tile);
+    EXPECT_EQ(Main::BG, LoadData::builtinTemplates[0].bgimage);
+    EXPECT_GT(app.board().sceneElements().size(), 3);
+
+    app.openSaveDialog();
+    EXPECT_EQ(findText(loc("SAVE_TMPL_NEW")), nullptr);
+    app.fillIn("Моя доска");
+    app.tapText(loc("SAVE_TMPL"));
+    EXPECT_THAT(savedNames(), ElementsAre("Моя доска"));
+}
+
+TEST(SavingTest, ADatabaseWrittenByHandOpensWithItsClearPassword)
+{
+    SavingJourney app;
+    queryUserDatabase(R"(CREATE TABLE "0A1B2C3D-4E5" (id INTEGER PRIMARY KEY AUTOINCREMENT, type VARCHAR,
+        typesymbol VARCHAR, source VARCHAR, xpos INTEGER, ypos INTEGER, width INTEGER, height INTEGER,
+        fliphor INTEGER, flipver INTEGER, scalex FLOAT, scaley FLOAT, rotation FLOAT, depth INTEGER,
+        name VARCHAR, fontFamily VARCHAR, fontWeight VARCHAR, fontStyle VARCHAR, fontSize INTEGER,
+        color INTEGER, filtertype INTEGER, filtercolor INTEGER, filtersize INTEGER, filtersat FLOAT,
+        filtercon FLOAT, filterbri FLOAT, filterhue FLOAT))");
+    queryUserDatabase(R"(INSERT INTO "0A1B2C3D-4E5" VALUES (1, 'Picture', 'local-app', '04_00', 160, 100, 128,
+        128, 1, 0, 0.5, 0.5, 0, 0, 'null', 'null', 'null', 'null', 0, 0, 0, 0, 0, 0, 0, 0, 0))");
+    queryUserDatabase(
+        R"(INSERT INTO usertemplates (name, desc, image, uid, date, bgimage, width, height, pass)
+        VALUES ('Old', '', 'assets/protected.jpg', '0A1B2C3D-4E5', 'sdf', '255', 640, 400, 'Abc'))");
+    app.restart();
+
+    app.pickSaved(0);
+    app.type("Abc ");
+    app.key(Qt::Key_Return);
+    EXPECT_THAT(app.board().sceneElements(), IsEmpty());
+    app.key(Qt::Key_Backspace);
+    app.key(Qt::Key_Return);
+    EXPECT_EQ(app.takeToast(), loc("PASS_ERROR"));
+
+    ASSERT_EQ(app.board().sceneElements().size(), 1);
+    EXPECT_EQ(app.board().sceneElements()[0]->position(), QPointF(320, 200));
+    EXPECT_EQ(app.pixel({900, 600}), 0x0000FF);
+}
+
+TEST(SavingTest, AFailedSaveSaysSoAndLosesNothing)
+{
+    SavingJourney app;
+    addSymbol(app);
+    saveAs(app, "Old");
+    app.pickSaved(0);
+    app.composeEveryKind();
+    {
+        const FullDisk full(0);
+        app.pick(MenuCommand::Save);
+        app.advance(1);
+    }
+    EXPECT_EQ(app.takeToast(), loc("SAVE_ERROR"));
+    EXPECT_EQ(app.topPopUp(), nullptr);
+
+    app.openSaveDialog();
+    app.fillIn("New");
+    {
+        const FullDisk full(0);
+        app.tapText(loc("SAVE_TMPL"));
+    }
+    EXPECT_EQ(app.takeToast(), loc("SAVE_ERROR"));
+    EXPECT_THAT(savedNames(), ElementsAre("Old"));
+
+    app.tapText(loc("SAVE_TMPL"));
+    app.restart();
+    EXPECT_THAT(savedNames(), ElementsAre("New"));
+    app.pickSaved(0);
+    EXPECT_EQ(app.board().sceneElements().size(), 7);
+}
+
+}  // namespace
+}  // namespace pictureboard
