@@ -11,15 +11,14 @@ AdvLayoutGroup::AdvLayoutGroup(const QString& title, const QString& description,
                                const QString& pictureAddress)
     : LayoutGroup(Row{Main::GAP, Align::Center, Align::Center})
 {
-    const QSizeF banner(0.8 * Main::STAGE_WIDTH, 0.2 * Main::STAGE_HEIGHT);
-    setSize(banner);
+    setHeight(0.2 * Main::STAGE_HEIGHT);
     setBackground(Skin::color(kBlack));
     setPadding(Main::GAP / 2);
 
-    const double side = banner.height() - Main::GAP;
+    const double side = height() - Main::GAP;
     add<ImageLoader>(pictureAddress)->setSize({side, side});
     auto* texts = add<LayoutGroup>(Column{.gap = Main::GAP / 2, .horizontal = Align::Fill});
-    texts->setWidth(banner.width() - side - 4 * Main::GAP);
+    texts->setStretch();
     texts->add<Label>(title, MyTheme::ADV_TITLE);
     texts->add<Label>(description, MyTheme::ADV_DESC);
 }

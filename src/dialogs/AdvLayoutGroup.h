@@ -4,7 +4,8 @@
 
 namespace pictureboard {
 
-/// A black banner that promotes one of the maker's other applications. Its owner listens for touches on it.
+/// A black banner that promotes one of the maker's other applications. Its owner gives it a width and
+/// listens for touches on it.
 class AdvLayoutGroup : public LayoutGroup {
     Q_OBJECT
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "browsers/web/WebItemRenderer.h"
+#include "controls/dialogs/Dialog.h"
+#include "kit/lists/List.h"
+#include "services/site/WebList.h"
+
+namespace pictureboard {
+
+class Paginator;
+
+/// The browser of the symbols and boards that people have published, a page at a time. It ends with a pick.
+class WebTemplatePanel : public Dialog {
+    Q_OBJECT
+
+public:
+    WebTemplatePanel();
+
+signals:
+    void symbolPicked(const pictureboard::WebSymbolSample& sample);
+    void templatePicked(const pictureboard::WebTemplateSample& sample);
+
+private:
+    void addModeButton(const QString& text, WebMode mode);
+    void addSortButtons();
+    void addStrip();
+    void addPaginator();
+
+    void requestList();
+    void showPage(const WebPage& page);
+    void askForVote(int index);
+    void pick(const WebItem& item);
+
+    WebList m_list;
+    std::vector<std::pair<WebMode, Button*>> m_modeButtons;
+    List<WebItem, WebItemRenderer>* m_strip = nullptr;
+    Paginator* m_paginator = nullptr;
+};
+
+}  // namespace pictureboard

@@ -1,0 +1,190 @@
+#include "browsers/web/NewSymbolPanel.h"
+#include "browsers/web/Paginator.h"
+#include "browsers/web/SearchPanel.h"
+#include "data/stores/UserFiles.h"
+#include "elements/Picture.h"
+#include "support/app/WebJourney.h"
+
+#include <QBuffer>
+
+namespace pictureboard {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fault = StandInSite::Fault;
+
+struct Misbehaviour {
+    const char* name;
+    Fault fault;
+    bool requestFails;  ///< Otherwise a reply comes that cannot be read.
+};
+
+constexpr Misbehaviour kMisbehaviours[] = {
+    {"error status", Fault::ErrorStatus, true},
+    {"cut off", Fault::CutOff, true},
+    {"never ending", Fault::Endless, true},
+    {"malformed", Fault::Malformed, false},
+};
+
+/// A user who has saved and published a board of one symbol.
+struct HostileSiteJourney : testing::Test {
+    HostileSiteJourney()
+    {
+        app.board().placeElement(std::make_unique<Picture>("01_00"), {400, 300});
+        app.publish("Mine");
+    }
+
+    /// Whatever the site did, the user can leave, and the saved template is as it was.
+    void TearDown() override
+    {
+        app.site->behave();
+        while (app.topPopUp())
+            app.back();
+        app.pickSaved(0);
+        ASSERT_EQ(app.board().sceneElements().size(), 1);
+        EXPECT_EQ(find<Picture>()->texName, "01_00");
+    }
+
+    void forEachMisbehaviour(const QString& path, const std::function<void(bool requestFails)>& check)
+    {
+        for (const auto& [name, fault, requestFails] : kMisbehaviours) {
+            SCOPED_TRACE(path.toStdString() + ": " + name);
+            app.site->misbehave(path, fault);
+            check(requestFails);
+            app.site->behave();
+        }
+    }
+
+    void openPublishedBoard()
+    {
+        app.pick(MenuCommand::WebContent);
+        app.tapText(loc("TEMPLATES"));
+        app.pickEntry(0);
+    }
+
+    WebJourney app;
+};
+
+TEST_F(HostileSiteJourney, TheBrowserKeepsItsPageAndThanksForNoFailedVote)
+{
+    app.pick(MenuCommand::WebContent);
+    forEachMisbehaviour("/getboards.php", [&](bool requestFails) {
+        app.tapText(loc("TEMPLATES"));
+        EXPECT_EQ(app.takeToast(), requestFails ? loc("ERROR_SERVER") : "");
+        EXPECT_THAT(app.entryTitles(), ElementsAre("Star 3", "Star 2", "Star 1"));
+    });
+    forEachMisbehaviour("/wp-admin/admin-ajax.php", [&](bool requestFails) {
+        app.openVote(0);
+        app.vote(5, "Good");
+        EXPECT_EQ(app.takeToast(), requestFails ? "" : loc("THANKYOU_VOTING"));
+        EXPECT_EQ(app.site->content.reviews.isEmpty(), requestFails);
+    });
+}
+
+TEST_F(HostileSiteJourney, ARequestThatIsNeverAnsweredGivesWayToTheNext)
+{
+    app.site->misbehave("/getusersymbols.php", Fault::Silent);
+    app.setWaitsForWork(false);
+    app.pick(MenuCommand::WebContent);
+    app.setWaitsForWork(true);
+    app.tapText(loc("TEMPLATES"));
+    EXPECT_THAT(app.entryTitles(), ElementsAre("Mine"));
+}
+
+TEST_F(HostileSiteJourney, ABoardThatDoesNotComeLeavesAnEmptyOne)
+{
+    forEachMisbehaviour("/getsymbols.php", [&](bool requestFails) {
+        openPublishedBoard();
+        EXPECT_EQ(app.takeToast(), requestFails ? loc("FAILED_DATA") : "");
+        EXPECT_THAT(app.board().sceneElements(), IsEmpty());
+        EXPECT_EQ(Main::TEMPLATE, std::nullopt);
+    });
+}
+
+TEST_F(HostileSiteJourney, AFailedSymbolOfTheDayPassesInSilenceAndIsAskedForAgain)
+{
+    forEachMisbehaviour("/getnewsymbol.php", [&](bool) {
+        app.restart();
+        app.settle();
+        EXPECT_EQ(app.topPopUp(), nullptr);
+    });
+    app.restart();
+    app.settle();
+    EXPECT_NE(app.topPopUp<NewSymbolPanel>(), nullptr);
+}
+
+TEST_F(HostileSiteJourney, TheSearchTellsOfEachFailureAndCanBeTriedAgain)
+{
+    app.openSearch();
+    app.takeToast();
+    app.search("stars");
+    forEachMisbehaviour("/customsearch/v1", [&](bool) {
+        app.tapIcon("btn_next");
+        EXPECT_EQ(app.takeToast(), loc("ERROR_IMAGE"));
+        EXPECT_EQ(find<ListBase>()->count(), 10);
+    });
+    forEachMisbehaviour("/found/1.png", [&](bool) {
+        app.pickResult(0);
+        EXPECT_EQ(app.takeToast(), loc("ERROR_IMAGE"));
+        EXPECT_EQ(app.topPopUp(), app.topPopUp<SearchPanel>()) << "the busy screen has gone";
+        EXPECT_EQ(app.searchPreview(), nullptr);
+    });
+    app.pickResult(0);
+    EXPECT_NE(app.searchPreview(), nullptr);
+}
+
+TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
+{
+    QBuffer sliver;
+    solidImage({4000, 1}, Qt::red).save(&sliver, "PNG");
+    app.site->content.files["/sliver.png"] = sliver.data();
+    const QString list = "<r><page>1e99</page><pages>2000000000</pages><symbol><title>%1</title><content>%1</content>"
+                         "<rating>1e308</rating><preview>%2/sliver.png</preview></symbol></r>";
+    app.site->answerWith("/getusersymbols.php", list.arg(QString(100'000, 'W'), app.site->address()).toUtf8());
+    app.pick(MenuCommand::WebContent);
+    EXPECT_EQ(find<Paginator>()->pages(), 9999);
+    app.tap(centerOnStage(&app.entries()));
+    app.waitForSlide();
+    EXPECT_EQ(app.pixel({0.5 * Main::STAGE_WIDTH, 0.45 * Main::STAGE_HEIGHT}), 0xFF0000);
+    app.back();
+
+    QList<Fields>& elements = app.site->content.elements.first();
+    for (const auto* name : {"xpos", "ypos", "width", "height", "scalex", "scaley", "depth", "filtersize", "fontSize"})
+        elements[0][name] = "1e300";
+    elements[0]["filtertype"] = "2";
+    for (const auto* type : {"SimpleTextBox", "TextBox"})
+        elements.emplace_back(Fields(elements[0]))["type"] = type;
+    openPublishedBoard();
+    EXPECT_EQ(app.board().sceneElements().size(), 3);
+    EXPECT_FALSE(app.screenshot().isNull());
+}
+
+TEST_F(HostileSiteJourney, TheUsersOwnFilesAreNeitherShownNorUploaded)
+{
+    constexpr Rgb kSecret = 0x12FE34;
+    const QString own = newOwnPictureAddress();
+    ASSERT_TRUE(writeOwnPicture(own, solidImage({600, 600}, toQColor(kSecret))));
+    const auto showsSecret = [&] {
+        const QImage shot = app.screenshot().convertToFormat(QImage::Format_RGB32);
+        const std::span pixels(reinterpret_cast<const QRgb*>(shot.constBits()), shot.width() * shot.height());
+        return std::ranges::count(pixels, toQColor(kSecret).rgb()) > 0;
+    };
+
+    SiteContent& content = app.site->content;
+    const Fields published = content.elements.first().first();
+    content.elements.first().append(published);
+    content.elements.first().first().insert({{"source", own}, {"typeSymbol", "local-user"}});
+    content.boards[0].insert({{"imgpath", own}, {"bgimage", own}});
+    app.pick(MenuCommand::WebContent);
+    app.tapText(loc("TEMPLATES"));
+    EXPECT_FALSE(showsSecret());
+    app.pickEntry(0);
+    EXPECT_FALSE(showsSecret());
+
+    app.publish("Downloaded");
+    EXPECT_FALSE(app.site->paths().contains("/savesymbol.php"));
+}
+
+}  // namespace
+}  // namespace pictureboard
