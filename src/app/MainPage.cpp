@@ -5,6 +5,7 @@
 #include "app/commands/ElementActions.h"
 #include "app/commands/Information.h"
 #include "app/commands/NewBoard.h"
+#include "app/commands/Online.h"
 #include "app/commands/OwnPictures.h"
 #include "app/commands/PlayModes.h"
 #include "app/commands/Saving.h"
@@ -30,6 +31,8 @@ MainPage::MainPage()
     connect(m_snapshot, &BoardSnapshot::taken, this,
             [this](const QString& imageUrl) { showSaveDialog(*m_board, imageUrl); });
     answerBackKey(*this);
+    if (Main::STARTS_APP > 1)
+        offerDailySymbol(*m_board, *m_loader);
 }
 
 void MainPage::run(MenuCommand command)
@@ -38,6 +41,8 @@ void MainPage::run(MenuCommand command)
     switch (command) {
     case MenuCommand::Templates:
         return chooseTemplate(*m_loader);
+    case MenuCommand::WebContent:
+        return browseWebContent(*m_board, *m_loader);
     case MenuCommand::ClearBoard:
         return confirmNewBoard(*m_board);
     case MenuCommand::Options:

@@ -1,5 +1,6 @@
 #include "app/commands/OwnPictures.h"
 
+#include "app/commands/Online.h"
 #include "board/Board.h"
 #include "browsers/own/UserSymbolPanel.h"
 #include "controls/dialogs/Overlays.h"
@@ -15,6 +16,7 @@ void browseOwnSymbols(Board& board)
                         [&board](const QString& url) { board.addElement(std::make_unique<Picture>(url)); });
     Disposable::connect(panel, &UserSymbolPanel::photoChosen, &board,
                         [&board](const QImage& photo) { cropOntoBoard(photo, board); });
+    Disposable::connect(panel, &UserSymbolPanel::searchRequested, &board, [&board] { searchWebImages(board); });
 }
 
 void startDrawing(Board& board, DisplayObject& cornerMenu)
