@@ -9,7 +9,10 @@ namespace {
 /// A star that is full while it is selected. As a kind of its own it gets no skin from the style sheet.
 class StarButton : public Button {
 public:
-    StarButton() { setIcons({.up = assets().texture("star_empty"), .selected = assets().texture("star_full")}); }
+    StarButton()
+    {
+        setIcons({.up = assets().texture("star_empty"), .selected = assets().texture("star_full")});
+    }
 };
 
 }  // namespace

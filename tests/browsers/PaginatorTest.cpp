@@ -1,4 +1,5 @@
 #include "browsers/web/Paginator.h"
+
 #include "kit/panels/PopUps.h"
 #include "support/controls/TestScreen.h"
 

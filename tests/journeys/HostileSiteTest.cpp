@@ -87,8 +87,10 @@ TEST_F(HostileSiteJourney, ARequestThatIsNeverAnsweredGivesWayToTheNext)
     app.site->misbehave("/getusersymbols.php", Fault::Silent);
     app.setWaitsForWork(false);
     app.pick(MenuCommand::WebContent);
-    app.setWaitsForWork(true);
     app.tapText(loc("TEMPLATES"));
+    app.setWaitsForWork(true);
+    app.settle();
+    EXPECT_EQ(app.takeToast(), "") << "the silent request was ended, and did not run out of time";
     EXPECT_THAT(app.entryTitles(), ElementsAre("Mine"));
 }
 
@@ -139,9 +141,11 @@ TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
     QBuffer sliver;
     solidImage({4000, 1}, Qt::red).save(&sliver, "PNG");
     app.site->content.files["/sliver.png"] = sliver.data();
-    const QString list = "<r><page>1e99</page><pages>2000000000</pages><symbol><title>%1</title><content>%1</content>"
-                         "<rating>1e308</rating><preview>%2/sliver.png</preview></symbol></r>";
-    app.site->answerWith("/getusersymbols.php", list.arg(QString(100'000, 'W'), app.site->address()).toUtf8());
+    const QString list =
+        "<r><page>1e99</page><pages>2000000000</pages><symbol><title>%1</title><content>%1</content>"
+        "<rating>1e308</rating><preview>%2/sliver.png</preview></symbol></r>";
+    app.site->answerWith("/getusersymbols.php",
+                         list.arg(QString(100'000, 'W'), app.site->address()).toUtf8());
     app.pick(MenuCommand::WebContent);
     EXPECT_EQ(find<Paginator>()->pages(), 9999);
     app.tap(centerOnStage(&app.entries()));
@@ -150,7 +154,8 @@ TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
     app.back();
 
     QList<Fields>& elements = app.site->content.elements.first();
-    for (const auto* name : {"xpos", "ypos", "width", "height", "scalex", "scaley", "depth", "filtersize", "fontSize"})
+    for (const auto* name :
+         {"xpos", "ypos", "width", "height", "scalex", "scaley", "depth", "filtersize", "fontSize"})
         elements[0][name] = "1e300";
     elements[0]["filtertype"] = "2";
     for (const auto* type : {"SimpleTextBox", "TextBox"})

@@ -55,13 +55,14 @@ TEST(WebSearchJourney, ThePictureOfTheLatestPickComesThoughTheBusyScreenWasClose
     ASSERT_NE(app.topPopUp<ScreenPreloader>(), nullptr);
     app.tapIcon("btn_cancel");
 
-    // Waiting would fail if the silent request were still under way.
-    app.setWaitsForWork(true);
     app.site->onRequest = [](const SiteRequest& request) {
         if (request.path == "/found/2.png")
             popUps().closeTopLevel();
     };
     app.pickResult(1);
+    app.setWaitsForWork(true);
+    app.settle();
+    EXPECT_EQ(app.takeToast(), "") << "the silent request was ended, and did not run out of time";
     EXPECT_NE(app.searchPreview(), nullptr);
 }
 

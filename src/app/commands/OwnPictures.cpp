@@ -16,7 +16,8 @@ void browseOwnSymbols(Board& board)
                         [&board](const QString& url) { board.addElement(std::make_unique<Picture>(url)); });
     Disposable::connect(panel, &UserSymbolPanel::photoChosen, &board,
                         [&board](const QImage& photo) { cropOntoBoard(photo, board); });
-    Disposable::connect(panel, &UserSymbolPanel::searchRequested, &board, [&board] { searchWebImages(board); });
+    Disposable::connect(panel, &UserSymbolPanel::searchRequested, &board,
+                        [&board] { searchWebImages(board); });
 }
 
 void startDrawing(Board& board, DisplayObject& cornerMenu)

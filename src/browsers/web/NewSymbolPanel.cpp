@@ -65,7 +65,8 @@ void NewSymbolPanel::addButtons()
         connect(button, &Button::triggered, this, action);
     };
     addButton(loc("ADD_TO_BOARD"), "btn_add", &NewSymbolPanel::accept);
-    addButton(loc("MORE_USERS_CONTENT"), "btn_globe_big", [this] { close([this] { emit moreRequested(); }); });
+    addButton(loc("MORE_USERS_CONTENT"), "btn_globe_big",
+              [this] { close([this] { emit moreRequested(); }); });
 }
 
 void NewSymbolPanel::addPromotion()

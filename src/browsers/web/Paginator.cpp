@@ -12,25 +12,26 @@ namespace {
 
 constexpr double kStripShare = 0.65;
 constexpr double kScrollTime = 0.5;
-constexpr double kButtonMargins = 44;
-constexpr double kDigitShareOfFont = 0.65;
+constexpr QSizeF kButtonMargins{44, 18};
+constexpr QSizeF kDigitPerFontSize{0.65, 1.45};
 
-Row centeredRow()
+Row centeredRow(Align vertical)
 {
-    return {.gap = 0.1 * Main::GAP, .horizontal = Align::Center, .vertical = Align::Fill};
+    return {.gap = 0.1 * Main::GAP, .horizontal = Align::Center, .vertical = vertical};
 }
 
-/// One width for all, so that the strip knows its length without building thousands of buttons.
-double buttonWidth(int pages)
+/// One size for all, so that the strip knows its length without building thousands of buttons.
+QSizeF buttonSize(int pages)
 {
-    const double digits = QString::number(pages).size();
-    return std::ceil(scaled(kButtonMargins) + digits * kDigitShareOfFont * Main::SMALL_FONT_SIZE);
+    const QSizeF digit = kDigitPerFontSize * Main::SMALL_FONT_SIZE;
+    const QSizeF number(digit.width() * QString::number(pages).size(), digit.height());
+    return (number + scaled(kButtonMargins.width(), kButtonMargins.height())).toSize();
 }
 
 }  // namespace
 
 Paginator::Paginator()
-    : LayoutGroup(centeredRow())
+    : LayoutGroup(centeredRow(Align::Center))
 {
     m_backArrows << addArrow("btn_first", [] { return 1; });
     m_backArrows << addArrow("btn_back", [this] { return std::max(m_currPage - 1, 1); });
@@ -45,7 +46,7 @@ void Paginator::setPages(int pages, int currPage)
         const double position = m_strip->scrollPosition();
         std::vector<int> numbers(pages);
         std::iota(numbers.begin(), numbers.end(), 1);
-        m_strip->setRowLength(buttonWidth(pages));
+        m_strip->setRowLength(buttonSize(pages).width());
         m_strip->setItems(std::move(numbers));
         m_strip->scrollTo(position);
     }
@@ -64,11 +65,12 @@ Button* Paginator::addArrow(const QString& iconName, std::function<int()> target
 
 void Paginator::addStrip()
 {
-    m_strip = add<List<int, PageButton>>(
-        centeredRow(), [](PageButton& button, int page) { button.setText(QString::number(page)); });
+    m_strip = add<List<int, PageButton>>(centeredRow(Align::Fill), [](PageButton& button, int page) {
+        button.setText(QString::number(page));
+    });
     m_strip->setRowStyleName(MyTheme::PAGE_BUTTON);
     m_strip->setScrollBarVisible(false);
-    m_strip->setSize({std::trunc(kStripShare * Main::STAGE_WIDTH), m_backArrows.first()->height()});
+    m_strip->setSize({std::trunc(kStripShare * Main::STAGE_WIDTH), buttonSize(1).height()});
     m_strip->onPicked(this, [this](int page) { choose(page); });
 }
 

@@ -25,7 +25,8 @@ SearchPanel::SearchPanel()
     addPreview();
 
     connect(m_search, &ImageSearch::found, this, &SearchPanel::showResults);
-    connect(m_search, &ImageSearch::notified, this, [](const QString& text, NotifType type) { showToast(text, type); });
+    connect(m_search, &ImageSearch::notified, this,
+            [](const QString& text, NotifType type) { showToast(text, type); });
     connect(this, &Disposable::disposing, this, &SearchPanel::removeBusyScreen);
 }
 

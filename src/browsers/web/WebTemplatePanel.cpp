@@ -49,8 +49,9 @@ void WebTemplatePanel::addSortButtons()
 void WebTemplatePanel::addStrip()
 {
     m_strip = body()->add<List<WebItem, WebItemRenderer>>(
-        Row{.gap = Main::GAP, .vertical = Align::Fill},
-        [](WebItemRenderer& tile, const WebItem& item) { tile.showItem(item.preview, item.title, item.desc); });
+        Row{.gap = Main::GAP, .vertical = Align::Fill}, [](WebItemRenderer& tile, const WebItem& item) {
+            tile.showItem(item.preview, item.title, item.desc);
+        });
     m_strip->setStretch();
     m_strip->setRecyclesRows(false);
     m_strip->setRowSetUp([this](WebItemRenderer& tile) {
@@ -94,7 +95,8 @@ void WebTemplatePanel::askForVote(int index)
     const QString text = item.mode() == WebMode::Symbol ? loc("VOTE_SYMBOL_TEXT") : loc("VOTE_TEMPLATE_TEXT");
     auto* dialog = popUps().showModal<VotePanel>(text, item.rating);
     connect(dialog, &VotePanel::voted, this, [item](int rating, const QString& review) {
-        sendVote(item, rating, review, &popUps(), [] { showToast(loc("THANKYOU_VOTING"), NotifType::Success); });
+        sendVote(item, rating, review, &popUps(),
+                 [] { showToast(loc("THANKYOU_VOTING"), NotifType::Success); });
     });
 }
 
