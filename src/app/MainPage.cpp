@@ -69,8 +69,6 @@ void MainPage::run(MenuCommand command)
         return m_playModes->startMeditation();
     case MenuCommand::SkyGame:
         return m_playModes->startSkyGame();
-    default:
-        return;
     }
 }
 
