@@ -111,7 +111,8 @@ TEST(Start, AMissingFileIsNamedOnTheScreen)
 {
     for (const QString lost :
          {"locale/localizations.en.csv", "assets/fonts/fonts.xml", "assets/theme/skins.png",
-          "assets/start/atlas.xml", "assets/icons/1x/controls.png", "ru/db/user.db"}) {
+          "assets/start/atlas.xml", "assets/icons/1x/controls.png", "assets/icons/1x/drawing.xml",
+          "ru/db/user.db"}) {
         Journey app;
         app.quit();
         app.settings.locale = lost.startsWith("ru/") ? "ru" : "en";

@@ -13,6 +13,7 @@
 #include "display/time/Clock.h"
 #include "platform/Background.h"
 #include "platform/ImageLoading.h"
+#include "platform/Storage.h"
 #include "platform/device/Device.h"
 #include "services/DailyReminder.h"
 #include "services/LinkLists.h"
@@ -25,6 +26,24 @@ namespace {
 /// Lets the full progress bar be seen.
 constexpr double kPauseBeforeData = 0.15;
 constexpr auto kFontFolder = "assets/fonts";
+constexpr auto kParticleFolder = "assets/particles";
+
+QString iconFolder()
+{
+    return QString("assets/icons/%1x").arg(Main::APP_SCALE);
+}
+
+/// The asset store takes what its folders hold, so it cannot tell that one of these is gone.
+Result<> findAssets()
+{
+    QStringList needed{QString(kParticleFolder) + "/fireworks.xml"};
+    for (const char* file :
+         {"controls.xml", "drawing.xml", "games.xml", "font-tiles.xml", "checker_png.png", "stroke_png.png"})
+        needed << iconFolder() + '/' + file;
+
+    const auto lost = std::ranges::find_if_not(needed, fileExists);
+    return lost == needed.end() ? Result<>() : Failure{*lost + " is missing"};
+}
 
 }  // namespace
 
@@ -86,15 +105,16 @@ Result<> Startup::showPreloader()
     if (!tips)
         return tips.failure();
 
+    if (const auto found = findAssets(); !found)
+        return found;
     loadAssets(*show<Preloader>(*tips));
     return {};
 }
 
 void Startup::loadAssets(Preloader& preloader)
 {
-    const QStringList folders{QString("assets/icons/%1x").arg(Main::APP_SCALE), "assets/particles"};
-    assets().load(folders, &preloader, std::bind_front(&Preloader::setProgress, &preloader),
-                  [this](const Result<>& loaded) {
+    assets().load({iconFolder(), kParticleFolder}, &preloader,
+                  std::bind_front(&Preloader::setProgress, &preloader), [this](const Result<>& loaded) {
                       if (loaded)
                           frameClock().delayCall(this, kPauseBeforeData, [this] { loadData(); });
                       else
