@@ -77,9 +77,10 @@ private:
     void conclude()
     {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status != 0 && status / 100 != 2)
+        const bool isRefusal = status != 0 && status / 100 != 2;
+        if (isRefusal && !m_request.takesAnyStatus)
             fail(QString("status %1").arg(status));
-        else if (m_reply->error() != QNetworkReply::NoError)
+        else if (!isRefusal && m_reply->error() != QNetworkReply::NoError)
             fail(QVariant::fromValue(m_reply->error()).toString());  // Its error text would hold the query.
         else if (receive())
             finish(m_body);

@@ -17,6 +17,7 @@ struct HttpRequest {
     QByteArray contentType;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);  ///< For the whole exchange.
     qint64 largestReply = 32 << 20;                                ///< In bytes, after decompression.
+    bool takesAnyStatus = false;  ///< Whether a reply outside 2xx is delivered too.
 };
 
 using FormFields = QList<std::pair<QString, QString>>;
@@ -38,8 +39,8 @@ private:
     Guard<Disposable> m_exchange;
 };
 
-/// Delivers the body of a 2xx reply; anything else is a failure, whose message never holds the query.
-/// The callback is never called before this returns. The request ends with its context.
+/// Delivers the body of a reply that the request takes; anything else is a failure, whose message never holds
+/// the query. The callback is never called before this returns. The request ends with its context.
 HttpCall sendRequest(const HttpRequest& request, QObject* context, Callback<QByteArray> done);
 
 }  // namespace pictureboard

@@ -67,7 +67,8 @@ bool AdvItem::startsTutorial() const
 void LinkLists::requestFeed()
 {
     const HttpRequest request{.url = QUrl(Main::AD_XML_URL + Main::STORE + '_' + Main::LOCALE + ".xml"),
-                              .largestReply = kLargestReply};
+                              .largestReply = kLargestReply,
+                              .takesAnyStatus = true};
     m_apps.clear();
     m_feedCall.cancel();
     m_feedCall = sendRequest(request, this, [this](const Result<QByteArray>& reply) {

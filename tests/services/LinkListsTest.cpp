@@ -57,7 +57,10 @@ TEST_F(LinkListsTest, OnlyAFailedFeedGivesWayToTheLocalList)
     EXPECT_TRUE(apps().isEmpty());
 
     using enum StandInSite::Fault;
-    for (const auto fault : {ErrorStatus, CutOff, Endless, Malformed}) {
+    site.misbehave("/xml/google_en.xml", ErrorStatus);
+    EXPECT_TRUE(apps().isEmpty()) << "a feed that can be read counts, whatever its status";
+
+    for (const auto fault : {CutOff, Endless, Malformed}) {
         site.misbehave("/xml/google_en.xml", fault);
         EXPECT_THAT(apps(),
                     ElementsAre(AdvItem{"Local", "Ours", "en/adv/local.png", "https://example.org/local"}));
