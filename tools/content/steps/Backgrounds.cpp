@@ -9,7 +9,7 @@ namespace pictureboard::content {
 namespace {
 
 constexpr QSize kBackgroundSize(2560, 1600);
-constexpr QSize kThumbnailSize(640, 400);
+constexpr QSize kThumbnailSize(640, 480);  ///< In the proportions of the dialog's tiles.
 constexpr QSize kPreviewSize(512, 384);
 
 /// The pictures of the backgrounds, by the value that a board stores.
