@@ -2,6 +2,7 @@
 
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
+#include "display/filters/ShadowFilter.h"
 
 namespace pictureboard {
 namespace {
@@ -11,15 +12,12 @@ constexpr double kPressedScale = 0.85;
 constexpr double kDisabledAlpha = 0.35;
 constexpr double kHeaderIconShare = 0.75;
 constexpr Rgb kGlowColor = 0x40FF80;
-constexpr double kGlowPerIcon = 1.5;
+constexpr double kGlowBlur = 2;
 
 }  // namespace
 
 NewMenuButton::NewMenuButton(const QString& iconName)
-    : m_glow(icon()->addChild(std::make_unique<Image>(assets().texture("glow")), 0))
 {
-    m_glow->setColor(kGlowColor);
-    m_glow->setVisible(false);
     setIcon(assets().texture(iconName));
     setIconSide(icon()->texture().width());
 }
@@ -41,7 +39,10 @@ void NewMenuButton::stateChanged()
     Button::stateChanged();
     icon()->image()->setScale(isDown() ? kPressedScale : 1);
     icon()->setAlpha(isEnabled() ? 1 : kDisabledAlpha);
-    m_glow->setVisible(m_enhanced && isEnabled() && !isDown());
+
+    const Shadow glow{.color = kGlowColor, .blur = kGlowBlur * Main::APP_SCALE};
+    const bool glows = m_enhanced && isEnabled() && !isDown();
+    icon()->setFilter(glows ? std::make_unique<ShadowFilter>(glow) : nullptr);
 }
 
 void NewMenuButton::setIconSide(double side)
@@ -49,8 +50,6 @@ void NewMenuButton::setIconSide(double side)
     const QSizeF square(side, side);
     icon()->setSize(square);
     setSize(square * kSizePerIcon);
-    m_glow->setSize(square * kGlowPerIcon);
-    m_glow->setPosition(centerOf(square - m_glow->size()));
 }
 
 double headerIconSide(const Texture& icon)

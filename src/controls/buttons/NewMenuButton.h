@@ -25,7 +25,6 @@ protected:
 private:
     void setIconSide(double side);
 
-    Image* m_glow;
     bool m_enhanced = false;
 };
 

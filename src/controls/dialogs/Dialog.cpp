@@ -2,7 +2,6 @@
 
 #include "controls/buttons/NewMenuButton.h"
 #include "controls/buttons/TextButton.h"
-#include "controls/dialogs/Card.h"
 #include "controls/dialogs/SearchField.h"
 #include "data/Loc.h"
 #include "display/Stage.h"
@@ -14,12 +13,6 @@ namespace {
 /// Where a dialog slides to, in heights of the stage.
 constexpr double kSlideOutDepth = 1.5;
 
-/// A dialog that leaves room around it has rounded corners.
-Skin skinOf(const DialogLook& look, Rgb color, CardPart part)
-{
-    return look.share.width() < 1 ? cardSkin(color, part) : Skin::color(color);
-}
-
 }  // namespace
 
 Dialog::Dialog(const DialogLook& look)
@@ -28,9 +21,9 @@ Dialog::Dialog(const DialogLook& look)
 {
     setSize(
         QSizeF(Main::STAGE_WIDTH * look.share.width(), Main::STAGE_HEIGHT * look.share.height()).toSize());
-    body()->setBackground(skinOf(look, look.colors.bg, CardPart::Bottom));
+    body()->setBackground(Skin::color(look.colors.bg));
     header()->applyStyle();
-    header()->setBackground(skinOf(look, look.colors.header, CardPart::Top));
+    header()->setBackground(Skin::color(look.colors.header));
     header()->setGap(Main::GAP);
 
     if (look.closeButton) {

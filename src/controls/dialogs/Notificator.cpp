@@ -1,6 +1,5 @@
 #include "controls/dialogs/Notificator.h"
 
-#include "controls/dialogs/Card.h"
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
 #include "display/time/Tween.h"
@@ -40,7 +39,7 @@ Notificator::Notificator(const QString& text, NotifType type, double seconds)
     // A long message makes the bar higher rather than its letters smaller.
     setWidth(std::round(Main::STAGE_WIDTH * kShareOfStage.width()));
     setMinSize({0, Main::STAGE_HEIGHT * kShareOfStage.height()});
-    setBackground(cardSkin(barColor(type)));
+    setBackground(Skin::color(barColor(type)));
     setPadding(Main::GAP);
     add<ImageLoader>(assets().texture(iconName(type)));
     add<Label>(text, MyTheme::NOTIF_LABEL)->setStretch();
