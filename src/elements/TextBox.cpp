@@ -27,8 +27,10 @@ void TextBox::setArc(double arc)
 
 void TextBox::showText()
 {
+    TextFormat measured = format();
+    measured.size = std::trunc(measured.size);
     m_lines = splitText(text(), kWidestLineShare * Main::STAGE_WIDTH,
-                        [this](const QString& line) { return TextBlock(line, format()).size().width(); });
+                        [&](const QString& line) { return TextBlock(line, measured).size().width(); });
     showFormat();
 }
 

@@ -139,7 +139,8 @@ ElementRow fittedToStage(ElementRow row, const TemplateSample& sample)
     row.fontSize = fitted(row.fontSize, ky, !isArcText);
     row.width *= kx;
     row.height *= ky;
-    row.effect.filterSize = std::trunc(row.effect.filterSize);
+    if (row.type == ElementKind::Picture || row.type == ElementKind::Badge)
+        row.effect.filterSize = std::trunc(row.effect.filterSize);
 
     // A text grows by its font size, and the catalogue has its images in a size for each kind of screen.
     if (row.type == ElementKind::Picture && !sample.builtin) {

@@ -1,7 +1,6 @@
 #include "board/tool/ToolHandles.h"
 
 #include "board/tool/LayoutRules.h"
-#include "controls/color/ColorControl.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "elements/TextElement.h"
@@ -42,13 +41,6 @@ DisplayObject* ToolHandles::addIcon(const QString& textureName)
     auto* icon = add<Image>(assets().texture(textureName));
     icon->centerPivot();
     return icon;
-}
-
-ColorControl* ToolHandles::addSwatch()
-{
-    auto* swatch = add<ColorControl>();
-    swatch->centerPivot();
-    return swatch;
 }
 
 void ToolHandles::surroundText(const Element& element)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "board/tool/ToolMode.h"
+#include "controls/color/BadgeColorControl.h"
+#include "controls/color/TextColorControl.h"
 #include "elements/Badge.h"
 
 #include <array>
 
 namespace pictureboard {
-
-class ColorControl;
 
 /// The handles around the selected element: which of them show, and where. They turn with the element but
 /// keep their size.
@@ -25,14 +25,14 @@ public:
     DisplayObject* const arcControl = addIcon("arc");
     DisplayObject* const textEditControl = addIcon("edit");
     /// By colour slot: left, right, bottom, top.
-    const std::array<ColorControl*, Badge::MAX_COLORS> badgeColorControls{addSwatch(), addSwatch(),
-                                                                          addSwatch(), addSwatch()};
-    ColorControl* const textColorControl = addSwatch();
+    const std::array<BadgeColorControl*, Badge::MAX_COLORS> badgeColorControls{
+        add<BadgeColorControl>(0), add<BadgeColorControl>(1), add<BadgeColorControl>(2),
+        add<BadgeColorControl>(3)};
+    TextColorControl* const textColorControl = add<TextColorControl>();
     DisplayObject* const sendBackControl = addIcon("toback");
 
 private:
     DisplayObject* addIcon(const QString& textureName);
-    ColorControl* addSwatch();
     void surroundText(const Element& element);
     void surroundBadge(const Element& element);
 };

@@ -6,7 +6,6 @@
 #include "board/tool/LockOutline.h"
 #include "board/tool/ToolHandles.h"
 #include "board/tool/TransformAlignLine.h"
-#include "controls/color/ColorControl.h"
 #include "data/Main.h"
 #include "elements/Picture.h"
 #include "elements/TextBox.h"
@@ -103,10 +102,10 @@ void TransformTools::connectHandles()
         if (auto* text = qobject_cast<TextElement*>(target()))
             text->setColor(color);
     });
-    for (int slot = 0; slot < Badge::MAX_COLORS; ++slot) {
-        connect(m_handles->badgeColorControls[slot], &ColorControl::completed, this, [this, slot](Rgb color) {
+    for (const BadgeColorControl* swatch : m_handles->badgeColorControls) {
+        connect(swatch, &ColorControl::completed, this, [this, swatch](Rgb color) {
             if (auto* badge = qobject_cast<Badge*>(target()))
-                badge->setColor(color, slot);
+                badge->setColor(color, swatch->colorID());
         });
     }
 }

@@ -13,7 +13,7 @@ std::vector<WheelOutcome> shuffledOutcomes()
         {"sunclock", loc("WHEEL_MORE_TIME")}, {"thunder", loc("WHEEL_OUT")},
     };
     for (int last = int(outcomes.size()) - 1; last > 0; --last)
-        std::swap(outcomes[last], outcomes[randomIndex(last + 1)]);
+        std::swap(outcomes[last], outcomes[randomIndex(int(outcomes.size()))]);
     return outcomes;
 }
 
