@@ -11,7 +11,9 @@
 namespace pictureboard {
 namespace {
 
+// Shares of the stage's height.
 constexpr double kShareOfHeight = 0.5;
+constexpr double kRadioRowHeight = 0.06;
 // Shares of the stage's width.
 constexpr double kSizeSliderWidth = 0.5;
 constexpr double kAdjustmentSliderWidth = 0.2;
@@ -64,6 +66,7 @@ void FiltersPanel::addShadowControls()
 {
     m_types = body()->add<RadioGroup>(QStringList{loc("NONE"), loc("SHADOW"), loc("GLOW")},
                                       Row{.gap = 2 * Main::GAP, .vertical = Align::Center});
+    m_types->setMinSize({0, kRadioRowHeight * Main::STAGE_HEIGHT});
     connect(m_types, &RadioGroup::changed, this, [this](int index) { showEffect(filterTypeOf(index)); });
 
     LayoutGroup* row = addRow(2 * Main::GAP);
