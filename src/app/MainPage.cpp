@@ -37,7 +37,8 @@ MainPage::MainPage()
 
 void MainPage::run(MenuCommand command)
 {
-    m_elementActions->closeCallout();
+    // The drawer may have been opened by a drag, without the menu button.
+    resetView();
     switch (command) {
     case MenuCommand::Templates:
         return chooseTemplate(*m_loader);
@@ -74,9 +75,15 @@ void MainPage::run(MenuCommand command)
 
 void MainPage::askForDrawer()
 {
-    m_board->zoom().reset();
+    resetView();
     m_menu->showDrawerState(true);
     emit showMenu();
+}
+
+void MainPage::resetView()
+{
+    m_elementActions->closeCallout();
+    m_board->zoom().reset();
 }
 
 }  // namespace pictureboard

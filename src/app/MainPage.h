@@ -33,6 +33,8 @@ signals:
 
 private:
     void askForDrawer();
+    /// Closes the options callout and ends the zoom.
+    void resetView();
 
     BoardBackground* m_background;
     Board* m_board;

@@ -87,6 +87,20 @@ TEST(Shell, TheCornerButtonsFollowTheSelectionAndEndTheZoom)
     EXPECT_TRUE(app.board().transform().isIdentity());
 }
 
+TEST(Shell, ACommandEndsTheZoomAlsoWhenTheDrawerWasDraggedOpen)
+{
+    Journey app;
+    app.pinch({900, 600, 800, 600}, {1000, 600, 1100, 600});
+    app.advance(1);
+    app.drag({5, 400}, {380, 400});
+    app.waitForSlide();
+    ASSERT_GT(app.board().scaleX(), 1);
+
+    // Otherwise a drawing would land beside where it was drawn, and a snapshot show a part of the board.
+    app.pick(MenuCommand::Drawing);
+    EXPECT_TRUE(app.board().transform().isIdentity());
+}
+
 TEST(Shell, ClearingTheBoardNeedsConsent)
 {
     Journey app;

@@ -30,7 +30,7 @@ void PlayModes::startMeditation()
     const std::vector<Element*> elements = animatedElements();
     if (elements.empty())
         return;
-    resetView();
+    m_board.tools().setTarget(nullptr);
     showStillParts(false);
     m_animator.init({elements.begin(), elements.end()});
     auto* panel = popUps().show<AnimatorPanel>(animationOverlay(), m_animator);
@@ -42,7 +42,7 @@ void PlayModes::startSkyGame()
     const std::vector<Element*> elements = animatedElements();
     if (elements.empty())
         return;
-    resetView();
+    m_board.tools().setTarget(nullptr);
     popUps().show<CloudGame>(PopUpOptions::placed(), elements);
 }
 
@@ -51,12 +51,6 @@ std::vector<Element*> PlayModes::animatedElements() const
     std::vector<Element*> elements = m_board.sceneElements();
     std::erase_if(elements, std::not_fn(&Element::isLegalForAnimation));
     return elements;
-}
-
-void PlayModes::resetView()
-{
-    m_board.tools().setTarget(nullptr);
-    m_board.zoom().reset();
 }
 
 void PlayModes::showStillParts(bool shown)

@@ -20,7 +20,6 @@ public:
 
 private:
     std::vector<Element*> animatedElements() const;
-    void resetView();
     void showStillParts(bool shown);
 
     Board& m_board;
