@@ -84,7 +84,7 @@ TEST_F(Drawing, ALineIsAsThickAsChosenHasSmoothEdgesAndIsNeverFaded)
 {
     stage().setColor(kBlack);
     auto* line = stage().add<TextureLine>(LineStyle{.color = 0xFF0000, .thickness = 11});
-    line->setPoints(QPolygonF({{100, 100}, {200, 100}}));
+    line->setPoints(QPolygonF{{100, 100}, {200, 100}});
     line->setAlpha(0.5);
     EXPECT_EQ(pixel({150, 104}), 0xFF0000U);
     EXPECT_THAT(pixel({150, 105}), IsNearColor(0x800000, 8));
