@@ -1,7 +1,11 @@
 #include "data/LoadData.h"
+#include "dialogs/save/SavePanel.h"
 #include "elements/Picture.h"
+#include "kit/buttons/Button.h"
 #include "kit/lists/ItemRenderer.h"
 #include "kit/lists/ListBase.h"
+#include "platform/SqlSession.h"
+#include "platform/Storage.h"
 #include "support/app/SavingJourney.h"
 #include "support/controls/TestScreen.h"
 #include "support/data/LoadedData.h"
@@ -165,6 +169,46 @@ TEST(SavingTest, AFailedSaveSaysSoAndLosesNothing)
     EXPECT_THAT(savedNames(), ElementsAre("New"));
     app.pickSaved(0);
     EXPECT_EQ(app.board().sceneElements().size(), 7);
+}
+
+TEST(SavingTest, ASaveThatWaitsForTheDatabaseHoldsBothButtonsAndThenSaysItFailed)
+{
+    SavingJourney app;
+    addSymbol(app);
+    saveAs(app, "Old");
+    app.pickSaved(0);
+    addSymbol(app);
+    app.openSaveDialog();
+    app.fillIn("New");
+    std::vector<const Button*> saveButtons;
+    for (const Button* button : findAll<Button>(app.topPopUp<SavePanel>())) {
+        if (button->text() == loc("SAVE_TMPL") || button->text() == loc("SAVE_TMPL_NEW"))
+            saveButtons.push_back(button);
+    }
+    ASSERT_EQ(saveButtons.size(), 2);
+
+    SqlSession other(*localPath("app-storage:/en/db/user.db"));
+    ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+    app.setWaitsForWork(false);
+    app.tap(saveButtons[0]);
+    app.tap(saveButtons[1]);
+    for (const Button* button : saveButtons)
+        EXPECT_FALSE(button->isEnabled());
+    app.setWaitsForWork(true);
+    app.settle();
+    EXPECT_EQ(app.takeToast(), loc("SAVE_ERROR"));
+    EXPECT_EQ(app.takeToast(), "") << "the second button did nothing";
+    ASSERT_TRUE(other.execute("COMMIT"));
+
+    for (const Button* button : saveButtons)
+        EXPECT_TRUE(button->isEnabled());
+    EXPECT_THAT(savedNames(), ElementsAre("Old"));
+    app.tap(saveButtons[0]);
+    EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_SAVED"));
+    app.restart();
+    EXPECT_THAT(savedNames(), ElementsAre("New"));
+    app.pickSaved(0);
+    EXPECT_EQ(app.board().sceneElements().size(), 2);
 }
 
 }  // namespace
