@@ -38,6 +38,14 @@ TEST_F(OptionsTest, ColumnsAreConvertedByTheirMirrors)
     EXPECT_EQ(Main::MODE, DrawMode::Spray);
 }
 
+TEST_F(OptionsTest, AnyDrawingModeButStampsIsTheLine)
+{
+    for (const QString stored : {"'spray'", "'Spray'", "'pencil'", "NULL"}) {
+        startWith("line_mode = " + stored);
+        EXPECT_EQ(Main::MODE, stored == "'spray'" ? DrawMode::Spray : DrawMode::Line) << stored.toStdString();
+    }
+}
+
 TEST_F(OptionsTest, AreStoredAsTextAndSurviveARestart)
 {
     ASSERT_TRUE(start());

@@ -50,13 +50,22 @@ TEST_F(OwnPictures, ADrawingStaysWhereItWasDrawnAndReopensWithItsBoard)
     EXPECT_FALSE(page().menu().isVisible());
     drag({200, 300}, {500, 300});
     const Rgb paint = pixel({350, 300});
+    tapIcon("btn_pattern");
+    waitForSlide();
+    tapText(loc("SAVE"));
+    waitForSlide();
+    drag({300, 500}, {600, 550});
+    const QImage strokes = screenshot();
     tapIcon("btn_save");
 
     EXPECT_TRUE(page().menu().isVisible());
     EXPECT_THAT(pixel({350, 300}), IsNearColor(paint, 1));
     EXPECT_FALSE(onlyPicture().isLegalForWheel || onlyPicture().isLegalForAnimation);
     const QRectF drawn = onlyPicture().bounds();
-    EXPECT_TRUE(QRectF(199, 278, 330, 44).contains(drawn));
+    EXPECT_TRUE(QRectF(199, 278, 430, 310).contains(drawn));
+    const QImage finished = screenshot();
+    const QRect area = drawn.toAlignedRect();
+    EXPECT_LT(differingShare(finished.copy(area), strokes.copy(area), 8), 0.001) << "as it was drawn";
 
     SaveDB{.title = "Sketch"}.start(board(), &board(), [](const Result<QString>& uid) { EXPECT_TRUE(uid); });
     settle();
@@ -65,6 +74,7 @@ TEST_F(OwnPictures, ADrawingStaysWhereItWasDrawnAndReopensWithItsBoard)
     advance(2);
     EXPECT_LT(length(onlyPicture().position() - drawn.center()), 1);
     EXPECT_THAT(pixel({350, 300}), IsNearColor(paint, 8));
+    EXPECT_LT(differingShare(screenshot(), finished, 8), 0.001) << "stamps and all";
 }
 
 TEST_F(OwnPictures, LeavingTheDrawingScreenEmptyOrByTheBackKeyOnlyBringsTheMenuBack)
