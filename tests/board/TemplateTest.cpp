@@ -186,6 +186,17 @@ TEST_F(Templates, APublishedBoardComesBackFromTheSiteWithTheSamePixels)
     settle();
     EXPECT_EQ(differingShare(screenshot(), composed, 2), 0);
 
+    // A template opened before the site has answered is the one that stays.
+    const TemplateSample builtin = sampleOf(LoadData::builtinTemplates.first());
+    loader->open(builtin);
+    settle();
+    const auto builtinElements = board->sceneElements().size();
+    loader->open(sample);
+    loader->open(builtin);
+    settle();
+    EXPECT_EQ(board->sceneElements().size(), builtinElements);
+    EXPECT_EQ(Main::BG, builtin.bgimage);
+
     site.misbehave("/getsymbols.php", StandInSite::Fault::CutOff);
     loader->open(sample);
     settle();

@@ -13,6 +13,9 @@ TEST(Information, TheCarouselAndItsDotsFollowEachOther)
     app.pick(MenuCommand::Information);
     const auto* carousel = find<ListBase>();
     const auto* dots = find<PageIndicator>();
+    const QPointF beside(1, Main::HEADER_HEIGHT + 1);
+    const auto showsAPicture = [&] { return app.pixel(centerOnStage(carousel)) != app.pixel(beside); };
+    EXPECT_TRUE(showsAPicture());
 
     app.drag({700, 400}, {200, 400});
     app.advance(1);
@@ -22,6 +25,7 @@ TEST(Information, TheCarouselAndItsDotsFollowEachOther)
     app.advance(1);
     EXPECT_EQ(carousel->scrollPosition(), 4 * carousel->width());
     EXPECT_EQ(dots->selectedIndex(), 4);
+    EXPECT_TRUE(showsAPicture());
 }
 
 TEST(Information, LinksOpenOnTheDeviceAndATouchBesideTheirListClosesIt)

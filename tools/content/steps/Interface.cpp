@@ -4,6 +4,8 @@
 #include "core/Svg.h"
 #include "steps/Steps.h"
 
+#include <QFileInfo>
+
 namespace pictureboard::content {
 
 void planTexts(Plan& plan)
@@ -42,6 +44,11 @@ void planStartScreens(Plan& plan)
 
 void planSinglePictures(Plan& plan)
 {
+    // Renderings of the application itself, which the information screen shows.
+    for (const QString& edition : kEditions) {
+        for (const QString& source : listFiles("information/" + edition, "*.jpg"))
+            plan.addCopy(edition + "/info/" + QFileInfo(source).fileName(), source);
+    }
     for (const Sprite& sprite : readDrawings("pictures.table")) {
         QSet<QString> paths;
         for (const QString& edition : kEditions)

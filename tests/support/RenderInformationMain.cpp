@@ -1,0 +1,145 @@
+// Renders the pictures of the information screen: scripts/headless build/debug/render-information
+// content/information
+
+#include "board/templates/TemplateLoader.h"
+#include "browsers/catalogue/SymbolPanel.h"
+#include "controls/dialogs/Notificator.h"
+#include "data/LoadData.h"
+#include "display/text/FontLibrary.h"
+#include "support/app/Journey.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+
+using namespace pictureboard;
+
+namespace {
+
+constexpr int kQuality = 85;
+constexpr QSize kFrame{1024, 768};  ///< The carousel's proportions.
+constexpr int kBandHeight = 124;    ///< The caption's, under the screen.
+constexpr QSize kScreen{kFrame.width(), kFrame.height() - kBandHeight};
+constexpr double kLetterHeight = 0.3;  ///< Of the band's height.
+constexpr QColor kBand{0x3b, 0x2f, 0x5c};
+
+/// One picture: how the application is brought to it, and what it says about it.
+struct Scene {
+    std::function<bool(Journey&)> show;
+    QString en;
+    QString ru;
+};
+
+bool showBoard(Journey& app, const QString& uid)
+{
+    const auto row = std::ranges::find(LoadData::builtinTemplates, uid, &BuiltinTemplateRow::uid);
+    if (row == LoadData::builtinTemplates.end())
+        return false;
+    (new TemplateLoader(app.board(), app.page().background()))->open(sampleOf(*row));
+    app.advance(2);
+    return true;
+}
+
+bool showSymbols(Journey& app)
+{
+    app.pick(MenuCommand::Symbols);
+    if (const auto* hint = app.topPopUp<Notificator>())
+        app.tap(hint);
+    const auto* panel = app.topPopUp<SymbolPanel>();
+    if (!panel)
+        return false;
+    app.tap(panel->categoryList().rowAt(1));
+    app.advance(2);
+    return true;
+}
+
+bool showDrawing(Journey& app)
+{
+    if (!showBoard(app, "love"))
+        return false;
+    app.pick(MenuCommand::Drawing);
+    const QSizeF stage = Main::stageSize();
+    for (int stroke = 0; stroke < 2; ++stroke) {
+        const double y = (0.7 + 0.12 * stroke) * stage.height();
+        app.drag({0.15 * stage.width(), y}, {0.75 * stage.width(), y - 0.08 * stage.height()}, 0.5);
+    }
+    app.advance(1);
+    return true;
+}
+
+bool showSaveDialog(Journey& app)
+{
+    if (!showBoard(app, "travel"))
+        return false;
+    app.pick(MenuCommand::Save);
+    app.advance(1);
+    return true;
+}
+
+bool showWheel(Journey& app)
+{
+    if (!showBoard(app, "wealth"))
+        return false;
+    app.pick(MenuCommand::Wheel);
+    // A flick down the right of the wheel, and the wait until its card tells the outcome.
+    const QSizeF stage = Main::stageSize();
+    app.drag({0.38 * stage.width(), 0.35 * stage.height()}, {0.38 * stage.width(), 0.65 * stage.height()},
+             0.15);
+    app.advance(20);
+    return true;
+}
+
+const std::array<Scene, 5> kScenes{{
+    {[](Journey& app) { return showBoard(app, "dreams"); },
+     "Put your dreams on a board: symbols, photos, texts and badges",
+     "Соберите мечты на одной доске: символы, фото, надписи и значки"},
+    {showSymbols, "Symbols and affirmations for every wish, and pictures of your own",
+     "Символы и аффирмации на любую мечту, а также ваши собственные картинки"},
+    {showDrawing, "Draw over your board with brushes and stamps", "Рисуйте на доске кистями и штампами"},
+    {showSaveDialog, "Save your board, protect it with a password, share or publish it",
+     "Сохраните доску, защитите её паролем, поделитесь или опубликуйте"},
+    {showWheel, "Play with your board: the wheel of fortune, meditation and the sky game",
+     "Играйте с доской: колесо фортуны, медитация и игра в небе"},
+}};
+
+/// The screen in the carousel's frame, with what it shows written under it.
+QImage captioned(const QImage& screenshot, const QString& caption)
+{
+    QImage picture(kFrame, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.drawImage(QPoint(), screenshot);
+    const QRectF band(0, kScreen.height(), kFrame.width(), kBandHeight);
+    painter.fillRect(band, kBand);
+    QFont font = fonts().typeface("helvetica", true, false).font;
+    font.setPixelSize(int(band.height() * kLetterHeight));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(band.adjusted(band.height() / 3, 0, -band.height() / 3, 0),
+                     Qt::AlignCenter | Qt::TextWordWrap, caption);
+    return picture;
+}
+
+bool renderEdition(const QString& edition, const QDir& folder)
+{
+    if (!folder.mkpath(edition))
+        return false;
+    for (int number = 1; const Scene& scene : kScenes) {
+        Journey app({.size = kScreen, .locale = edition});
+        if (!scene.show(app))
+            return false;
+        const QString path = folder.filePath(QString("%1/%2.jpg").arg(edition).arg(number++));
+        if (!captioned(app.screenshot(), edition == "ru" ? scene.ru : scene.en).save(path, nullptr, kQuality))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    const QDir folder(QGuiApplication::arguments().value(1, "."));
+    return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
