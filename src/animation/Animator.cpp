@@ -38,10 +38,9 @@ Animator::Animator(Container& board, QRectF bounds)
 
 void Animator::init(const std::vector<DisplayObject*>& elements)
 {
-    std::vector<InitObject> initList;
-    for (DisplayObject* element : elements)
-        initList.push_back(restOf(element));
-    m_initList = std::move(initList);
+    m_initList.clear();
+    std::ranges::transform(elements, std::back_inserter(m_initList),
+                           [this](DisplayObject* element) { return restOf(element); });
     m_stacking.assign(m_board.childList().begin(), m_board.childList().end());
 }
 

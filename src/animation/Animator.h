@@ -33,7 +33,7 @@ private:
         double scaleY;
         double rotation;
         double alpha;
-        Job glide = {};
+        Job glide;
     };
 
     InitObject restOf(DisplayObject* element) const;

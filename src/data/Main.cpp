@@ -69,8 +69,9 @@ void Main::measure(QSize stage)
 {
     const int width = stage.width();
     const auto shareOfWidth = [width](int perMille) {
-        return width * perMille / 100 / 10.0;
-    };  // Cut to tenths.
+        const int tenths = width * perMille / 100;  // Cut to tenths.
+        return tenths / 10.0;
+    };
     const auto byWidthClass = [width](int small, int middle, int large) {
         if (width <= kWidestSmallStage)
             return small;

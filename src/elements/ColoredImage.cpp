@@ -18,8 +18,8 @@ void ColoredImage::setColor(Rgb color)
         return GradientBitmapMask::setColor(color);
 
     std::vector<Rgb> stops;
-    for (const double factor : m_gradient)
-        stops.push_back(lighten(color, factor));
+    std::ranges::transform(m_gradient, std::back_inserter(stops),
+                           [color](double factor) { return lighten(color, factor); });
     setColors(stops);
 }
 

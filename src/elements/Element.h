@@ -20,7 +20,11 @@ public:
     void takeEffect(const EffectSettings& other);
 
     QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(m_ownBounds); }
-    DisplayObject* hitTest(QPointF point) override { return DisplayObject::hitTest(point); }
+    /// An element is touched as a whole, wherever its children lie.
+    DisplayObject* hitTest(QPointF point) override
+    {
+        return DisplayObject::hitTest(point);  // NOLINT(bugprone-parent-virtual-call)
+    }
 
     QString name;
     EffectSettings effect = defaultEffect();

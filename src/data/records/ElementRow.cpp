@@ -30,7 +30,7 @@ QString toText(ElementKind kind)
 
 std::optional<ElementKind> elementKindOf(const QString& text)
 {
-    const auto found = std::find(kKindTexts.begin(), kKindTexts.end(), text);
+    const auto found = std::ranges::find(kKindTexts, text);
     if (found == kKindTexts.end())
         return std::nullopt;
     return static_cast<ElementKind>(found - kKindTexts.begin());

@@ -8,7 +8,7 @@
 namespace pictureboard {
 
 /// Square stamps of a pattern, scattered along its points. The stamps are its children.
-class SprayLine : public Container, public IPathLine {
+class SprayLine final : public Container, public IPathLine {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@
 namespace pictureboard {
 
 /// A smooth band through its points, in a colour or a texture, with a cap at each end. No alpha fades it.
-class TextureLine : public Mesh, public IPathLine {
+class TextureLine final : public Mesh, public IPathLine {
     Q_OBJECT
 
 public:

@@ -38,10 +38,10 @@ private:
     struct CloudItem {
         bool isCarrier;
         double rotation;
-        QPointF offset = {};  ///< From the line of flight.
+        QPointF offset;  ///< From the line of flight.
         double zpos = 0;
-        int age = 0;                     ///< In steps, since it started again.
-        std::optional<QRectF> box = {};  ///< Where it was last seen.
+        int age = 0;                ///< In steps, since it started again.
+        std::optional<QRectF> box;  ///< Where it was last seen.
     };
 
     void respawn(CloudItem& item) const;

@@ -66,8 +66,7 @@ void PopUps::keepCentered(DisplayObject* popUp)
 std::vector<DisplayObject*> PopUps::all() const
 {
     std::vector<DisplayObject*> found;
-    for (const Entry& entry : m_entries)
-        found.push_back(entry.popUp);
+    std::ranges::transform(m_entries, std::back_inserter(found), &Entry::popUp);
     return found;
 }
 

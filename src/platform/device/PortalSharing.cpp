@@ -48,7 +48,7 @@ void whenAnswered(PortalRequest* request, std::function<void(Response)> answered
 }  // namespace
 
 void composeMail(const QDBusConnection& bus, const QString& outbox, const ShareContent& content,
-                 QObject* context, Device::ShareEnded ended)
+                 QObject* context, const Device::ShareEnded& ended)
 {
     const QDBusUnixFileDescriptor file = openAsFile(bus, outbox, content.picture);
     if (!file.isValid()) {
@@ -67,7 +67,7 @@ void composeMail(const QDBusConnection& bus, const QString& outbox, const ShareC
 }
 
 void openShareSheet(const QDBusConnection& bus, const QString& outbox, const ShareContent& content,
-                    QObject* context, Device::ShareEnded ended)
+                    QObject* context, const Device::ShareEnded& ended)
 {
     const QDBusUnixFileDescriptor file = openAsFile(bus, outbox, content.picture);
     if (!file.isValid()) {

@@ -12,10 +12,10 @@ namespace pictureboard {
 /// Opens the user's mail program on a new message. No mail program tells whether it was sent, so this never
 /// ends as Done.
 void composeMail(const QDBusConnection& bus, const QString& outbox, const ShareContent& content,
-                 QObject* context, Device::ShareEnded ended);
+                 QObject* context, const Device::ShareEnded& ended);
 
 /// Lets the user choose the program that gets the picture.
 void openShareSheet(const QDBusConnection& bus, const QString& outbox, const ShareContent& content,
-                    QObject* context, Device::ShareEnded ended);
+                    QObject* context, const Device::ShareEnded& ended);
 
 }  // namespace pictureboard

@@ -35,7 +35,7 @@ void sendThen(const HttpRequest& request, QObject* context, std::function<void()
 }  // namespace
 
 void sendVote(const WebItem& item, int stars, const QString& review, QObject* context,
-              std::function<void()> accepted)
+              const std::function<void()>& accepted)
 {
     const auto sendReview = [=] { sendThen(reviewRequest(item, review), context, accepted); };
     if (stars > 0)

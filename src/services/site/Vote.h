@@ -12,6 +12,6 @@ namespace pictureboard {
 /// "THANKYOU_VOTING": it is not called when there was nothing to send or a request failed.
 /// The vote ends with its context, so give it one that outlives the browser.
 void sendVote(const WebItem& item, int stars, const QString& review, QObject* context,
-              std::function<void()> accepted);
+              const std::function<void()>& accepted);
 
 }  // namespace pictureboard

@@ -28,7 +28,7 @@ void WebList::setPage(int page)
     rememberedPage() = page;
 }
 
-void WebList::request(QObject* context, Callback<WebPage> done)
+void WebList::request(QObject* context, const Callback<WebPage>& done)
 {
     setPage(std::clamp(rememberedPage(), 1, kMostPages));
     const QByteArray query = encodeForm({{"lang", Main::LOCALE},

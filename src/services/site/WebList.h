@@ -24,7 +24,7 @@ public:
 
     /// Ends the request before it, so the latest wins. A failure is for the toast "ERROR_SERVER"; for a reply
     /// that cannot be read nothing is called. The request goes on for as long as its context lives.
-    void request(QObject* context, Callback<WebPage> done);
+    void request(QObject* context, const Callback<WebPage>& done);
 
 private:
     int& rememberedPage();

@@ -72,7 +72,7 @@ QList<WebElementItem> readElements(const QByteArray& reply, QSizeF madeOn)
 }  // namespace
 
 HttpCall fetchWebTemplate(const WebTemplateSample& sample, QObject* context,
-                          Callback<QList<WebElementItem>> done)
+                          const Callback<QList<WebElementItem>>& done)
 {
     const HttpRequest request =
         sitePost("/getsymbols.php", "rnd=" + randomText(), {{"template", sample.uid}});

@@ -10,6 +10,6 @@ namespace pictureboard {
 /// scales, text boxes and font sizes are already those for this stage. A reply that cannot be read gives no
 /// elements; a failure is for the toast "FAILED_DATA". Cancel the call when another board is opened.
 HttpCall fetchWebTemplate(const WebTemplateSample& sample, QObject* context,
-                          Callback<QList<WebElementItem>> done);
+                          const Callback<QList<WebElementItem>>& done);
 
 }  // namespace pictureboard
