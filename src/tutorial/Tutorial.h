@@ -1,0 +1,107 @@
+#pragma once
+
+#include "display/Container.h"
+#include "display/time/Clock.h"
+#include "tutorial/TutorialCast.h"
+
+namespace pictureboard {
+
+class Image;
+class MaskedSprite;
+class NewMenuButton;
+class NineSliceImage;
+class Texture;
+class TextField;
+
+/// The first-start tutorial: 55 seconds of persons, captions, symbols dropping onto a board, screenshots and
+/// the menu button, seen through a moving spot in a dark veil, with music. Its cancel button or the back key
+/// ends it at any moment.
+///
+/// It loads its spot pictures as soon as it is made, and starts once they are there and it is on the stage.
+/// A spot picture that cannot be loaded ends it before it begins.
+class Tutorial : public Container {
+    Q_OBJECT
+
+public:
+    explicit Tutorial(bool first = false);
+
+    bool isFirst() const { return m_first; }
+    /// Seconds from the start of the script to its end.
+    static double duration();
+
+signals:
+    /// Sent once, at the end or when the user ends it, with the flag that it was made with. It is empty then,
+    /// and its pop-ups are gone.
+    void closed(bool first);
+
+protected:
+    void addedToStage() override;
+
+private:
+    struct Step;
+    static const std::vector<Step>& script();
+
+    void loadSpot(size_t index);
+    void addPerson(Person person);
+    void playMusic();
+    void begin();
+    void runStep(size_t index);
+
+    // The steps of the script, in their order.
+    void moveSpotTo(Person person, const char* caption);
+    void leavePersons();
+    void openBoard();
+    void startSymbolDrops();
+    void startAffirmationDrops();
+    void closeBoardSpot();
+    void spinSpot();
+    void spinOut();
+    void openStrip();
+    void driftSpot();
+    void closeStripSpot();
+    void pointAtMenu();
+    void pulseMenuSpot(double gaps);
+    void closeMenuSpot();
+    void showDogWithBone();
+    void showLastCaption();
+
+    void drop(const TutorialDrop& symbol);
+    void dropAffirmation(const TutorialDrop& affirmation);
+    void addScreenshot(int n, const Texture& texture);
+    void bakeStrip(int lastLoaded);
+    void raiseDog(const Texture& bone);
+
+    struct Caption {
+        double hold;              ///< Before the text before it fades out.
+        const char* key;          ///< Null for none: the caption stays away.
+        std::optional<double> y;  ///< Of the stage's height, to move to while fading in.
+    };
+    void showCaptions(std::vector<Caption> captions, double fade);
+
+    NineSliceImage& spot(int number) const { return *m_spots[number - 1]; }
+    /// Shows the spot as the hole in the veil, with its pivot at its middle.
+    void useSpot(NineSliceImage& spot, QPointF place);
+    double spotScale(const NineSliceImage& spot, double height) const;
+    QPointF onStage(QPointF fractions) const;
+
+    /// Stops the tweens and calls of the tutorial and all that it shows.
+    void stopMotion();
+    void close();
+    /// Undoes everything; true when it had not been done yet.
+    bool finish();
+
+    bool m_first;
+    QSizeF m_stage;
+    std::array<NineSliceImage*, kSpots.size()> m_spots{};
+    std::array<Guard<Image>, kPersons.size()> m_persons;
+    Guard<TextField> m_caption;
+    MaskedSprite* m_veil = nullptr;
+    Guard<NewMenuButton> m_cancelBut;
+    Guard<Container> m_board;
+    Guard<Container> m_strip;
+    Job m_drops;
+    Job m_nextStep;
+    bool m_finished = false;
+};
+
+}  // namespace pictureboard
