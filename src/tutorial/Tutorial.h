@@ -4,6 +4,11 @@
 #include "display/time/Clock.h"
 #include "tutorial/TutorialCast.h"
 
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
 namespace pictureboard {
 
 class Image;
@@ -38,7 +43,10 @@ protected:
     void addedToStage() override;
 
 private:
-    struct Step;
+    struct Step {
+        double at;  ///< Seconds from the start.
+        std::function<void(Tutorial&)> run;
+    };
     static const std::vector<Step>& script();
 
     void loadSpot(size_t index);
