@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Container.h"
+#include "display/Image.h"
 #include "display/time/Clock.h"
 #include "tutorial/TutorialCast.h"
 
@@ -11,11 +12,8 @@
 
 namespace pictureboard {
 
-class Image;
 class MaskedSprite;
 class NewMenuButton;
-class NineSliceImage;
-class Texture;
 class TextField;
 
 /// The first-start tutorial: 55 seconds of persons, captions, symbols dropping onto a board, screenshots and
@@ -29,10 +27,6 @@ class Tutorial : public Container {
 
 public:
     explicit Tutorial(bool first = false);
-
-    bool isFirst() const { return m_first; }
-    /// Seconds from the start of the script to its end.
-    static double duration();
 
 signals:
     /// Sent once, at the end or when the user ends it, with the flag that it was made with. It is empty then,
@@ -56,7 +50,7 @@ private:
     void runStep(size_t index);
 
     // The steps of the script, in their order.
-    void moveSpotTo(Person person, const char* caption);
+    void moveSpotTo(Person who, const char* caption);
     void leavePersons();
     void openBoard();
     void startSymbolDrops();
@@ -87,6 +81,8 @@ private:
     void showCaptions(std::vector<Caption> captions, double fade);
 
     NineSliceImage& spot(int number) const { return *m_spots[number - 1]; }
+    /// Null while its picture has not arrived, or when it could not.
+    Image* person(Person who) const { return m_persons[static_cast<size_t>(who)]; }
     /// Shows the spot as the hole in the veil, with its pivot at its middle.
     void useSpot(NineSliceImage& spot, QPointF place);
     double spotScale(const NineSliceImage& spot, double height) const;

@@ -64,15 +64,9 @@ const std::vector<Tutorial::Step>& Tutorial::script()
     return steps;
 }
 
-double Tutorial::duration()
+void Tutorial::moveSpotTo(Person who, const char* caption)
 {
-    return script().back().at;
-}
-
-void Tutorial::moveSpotTo(Person person, const char* caption)
-{
-    const QRectF place =
-        m_persons[static_cast<size_t>(person)] ? m_persons[static_cast<size_t>(person)]->bounds() : QRectF();
+    const QRectF place = person(who) ? person(who)->bounds() : QRectF();
     const QSizeF size = spotAround(place.size(), Main::GAP);
     NineSliceImage& spot1 = spot(1);
     spot1.setPivot(centerOf(size));
@@ -98,11 +92,11 @@ void Tutorial::openBoard()
     useSpot(spot2, onStage({0.5, 0.6}));
     tween(&spot2, kGrowTime, Easing::EaseOut).scale(spotScale(spot2, kBoardSpotHeight * m_stage.height()));
 
-    Image* girl = m_persons[static_cast<size_t>(Person::Girl)];
+    Image* girl = person(Person::Girl);
     const QRectF girlRect = girl ? girl->bounds() : QRectF(onStage({0.5, 0.5}), QSizeF());
-    if (Image* man = m_persons[static_cast<size_t>(Person::Man)])
+    if (Image* man = person(Person::Man))
         tween(man, kStepAsideTime, Easing::EaseOut).x(girl ? girl->x() - girlRect.width() : man->x());
-    if (Image* dog = m_persons[static_cast<size_t>(Person::Dog)]) {
+    if (Image* dog = person(Person::Dog)) {
         const double height = kDogHeightAtBoard * m_stage.height();
         const QSizeF size(dog->size().width() * height / std::max(dog->size().height(), 1.0), height);
         resizing(tween(dog, kStepAsideTime, Easing::EaseOut), dog, size)
@@ -156,16 +150,16 @@ void Tutorial::spinOut()
     tween(&spot3, kSpinTime).scale(0).rotation(spot3.rotation() + 3 * kTurn);
     if (!m_board)
         return;
-    for (const Person person : {Person::Girl, Person::Man, Person::Dog}) {
-        if (Image* image = m_persons[static_cast<size_t>(person)])
+    for (const Person who : {Person::Girl, Person::Man, Person::Dog}) {
+        if (Image* image = person(who))
             m_board->adopt(image);
     }
     // Whatever the drops left, the content turns about its own middle, at the middle of the stage.
     m_board->setPivot(m_board->ownBounds().center());
     tween(m_board, kSpinTime).scale(0).rotation(3 * kTurn);
-    for (const Guard<Image>& person : m_persons) {
-        if (person)
-            tween(person, kSpinTime).scale(0).rotation(person->rotation() + 3 * kTurn);
+    for (Image* image : m_persons) {
+        if (image)
+            tween(image, kSpinTime).scale(0).rotation(image->rotation() + 3 * kTurn);
     }
 }
 
@@ -179,7 +173,7 @@ void Tutorial::openStrip()
     tween(&spot1, 0.3, Easing::EaseOut).scale(1);
     showCaptions({{0, "TUT9"}, {5, "TUT10"}, {3, "TUT11"}}, 0.2);
 
-    if (Image* dog = m_persons[static_cast<size_t>(Person::Dog)])
+    if (Image* dog = person(Person::Dog))
         adopt(dog);
     if (m_board)
         m_board->dispose();
@@ -310,7 +304,7 @@ void Tutorial::bakeStrip(int lastLoaded)
 void Tutorial::raiseDog(const Texture& bone)
 {
     constexpr double kRiseTime = 0.3;
-    Image* dog = m_persons[static_cast<size_t>(Person::Dog)];
+    Image* dog = person(Person::Dog);
     if (!dog || !dog->texture())
         return;
     const double scale = m_stage.height() / (kDogPictureShare * dog->texture().height()) / Main::APP_SCALE;

@@ -120,10 +120,11 @@ TEST(RenderTexturePool, LendsTheLastReturnedTextureAndTakesItBackAfterAFailure)
     });
     EXPECT_EQ(pool.madeCount(), 2);
 
-    EXPECT_THROW(pool.getTemporal(kStage, [&](RenderTexture& texture) {
-        EXPECT_EQ(&texture, first);
-        throw std::runtime_error("drawing failed");
-    }),
+    EXPECT_THROW(pool.getTemporal(kStage,
+                                  [&](RenderTexture& texture) {
+                                      EXPECT_EQ(&texture, first);
+                                      throw std::runtime_error("drawing failed");
+                                  }),
                  std::runtime_error);
     EXPECT_EQ(pool.freeCount(), 2);
 
