@@ -20,8 +20,9 @@ constexpr int kMusicRepetitions = 99;
 constexpr double kMusicFade = 1;
 
 constexpr double kVeilAlpha = 0.7;
-constexpr QSizeF kCaptionBox{0.7, 0.4};  ///< Of the stage.
-constexpr double kStartDelay = 0.5;      ///< From the last spot picture to the script.
+constexpr QSizeF kCaptionBox{0.7, 0.4};         ///< Of the stage.
+constexpr double kStartDelay = 0.5;             ///< From the last spot picture to the script.
+constexpr QPointF kFirstSpotPlace{-300, -300};  ///< Out of sight, from where it flies to the first person.
 
 }  // namespace
 
@@ -87,7 +88,7 @@ void Tutorial::playMusic()
 
 void Tutorial::begin()
 {
-    spot(1).setPosition({-300, -300});
+    spot(1).setPosition(kFirstSpotPlace);
     spot(3).centerPivot();
     spot(3).setPosition(onStage({0.5, 0.6}));
     spot(3).setScale(0);
@@ -138,6 +139,7 @@ QPointF Tutorial::onStage(QPointF fractions) const
 
 void Tutorial::stopMotion()
 {
+    // Only its own: what others have pending, such as the drawer's slide or a toast's fade, goes on.
     frameClock().stopAll(this);
     const std::function<void(DisplayObject&)> stopWithin = [&stopWithin](DisplayObject& object) {
         frameClock().stopAll(&object);
@@ -148,11 +150,15 @@ void Tutorial::stopMotion()
     };
     for (DisplayObject* child : childList())
         stopWithin(*child);
-    for (DisplayObject* popUp :
-         {static_cast<DisplayObject*>(m_caption), static_cast<DisplayObject*>(m_cancelBut)}) {
+    for (DisplayObject* popUp : shownPopUps()) {
         if (popUp)
             frameClock().stopAll(popUp);
     }
+}
+
+std::array<DisplayObject*, 2> Tutorial::shownPopUps() const
+{
+    return {m_caption.get(), m_cancelBut.get()};
 }
 
 void Tutorial::close()
@@ -173,8 +179,7 @@ bool Tutorial::finish()
     SoundManager& sounds = SoundManager::getInstance();
     if (sounds.soundIsPlaying(kMusic))
         sounds.fadeOut(kMusic, kMusicFade);
-    for (DisplayObject* popUp :
-         {static_cast<DisplayObject*>(m_caption), static_cast<DisplayObject*>(m_cancelBut)}) {
+    for (DisplayObject* popUp : shownPopUps()) {
         if (popUp)
             popUp->dispose();
     }

@@ -90,6 +90,8 @@ private:
 
     /// Stops the tweens and calls of the tutorial and all that it shows.
     void stopMotion();
+    /// The caption, with the veil as its overlay, and the cancel button; null where there is none.
+    std::array<DisplayObject*, 2> shownPopUps() const;
     void close();
     /// Undoes everything; true when it had not been done yet.
     bool finish();

@@ -21,6 +21,9 @@ constexpr double kDropTime = 0.3;
 constexpr double kDropInterval = 1;
 
 constexpr double kSpotMoveTime = 0.5;
+constexpr double kSpotSnapTime = 0.3;  ///< For a spot that only grows, shrinks or turns.
+constexpr double kCaptionFade = 0.3;
+constexpr double kQuickCaptionFade = 0.2;
 constexpr double kCaptionAboveSpot = 0.4;  ///< Of the spot's height.
 constexpr double kBoardSpotHeight = 0.9;   ///< Of the stage's.
 constexpr double kStripSpotSide = 0.8;
@@ -103,7 +106,7 @@ void Tutorial::openBoard()
             .x(girl ? girl->x() + girlRect.width() : dog->x())
             .y(girl ? girl->y() + 0.5 * dog->height() : dog->y());
     }
-    showCaptions({{3, "TUT5"}, {3, "TUT6"}, {3, "TUT7"}, {3, "TUT8"}}, 0.3);
+    showCaptions({{3, "TUT5"}, {3, "TUT6"}, {3, "TUT7"}, {3, "TUT8"}}, kCaptionFade);
 }
 
 void Tutorial::startSymbolDrops()
@@ -131,14 +134,14 @@ void Tutorial::startAffirmationDrops()
 
 void Tutorial::closeBoardSpot()
 {
-    tween(&spot(2), 0.3, Easing::EaseOut).scale(0);
+    tween(&spot(2), kSpotSnapTime, Easing::EaseOut).scale(0);
 }
 
 void Tutorial::spinSpot()
 {
     NineSliceImage& spot3 = spot(3);
     m_veil->setMask(&spot3);
-    tween(&spot3, 0.3, Easing::EaseOut)
+    tween(&spot3, kSpotSnapTime, Easing::EaseOut)
         .scale(spotScale(spot3, kBoardSpotHeight * m_stage.height()))
         .rotation(spot3.rotation() - 3 * kTurn);
 }
@@ -170,8 +173,8 @@ void Tutorial::openStrip()
     spot1.setSize(QSizeF(kStripSpotSide, kStripSpotSide) * m_stage.height());
     useSpot(spot1, onStage({0.4, 0.6}));
     spot1.setScale(0);
-    tween(&spot1, 0.3, Easing::EaseOut).scale(1);
-    showCaptions({{0, "TUT9"}, {5, "TUT10"}, {3, "TUT11"}}, 0.2);
+    tween(&spot1, kSpotSnapTime, Easing::EaseOut).scale(1);
+    showCaptions({{0, "TUT9"}, {5, "TUT10"}, {3, "TUT11"}}, kQuickCaptionFade);
 
     if (Image* dog = person(Person::Dog))
         adopt(dog);
@@ -198,7 +201,7 @@ void Tutorial::driftSpot()
 void Tutorial::closeStripSpot()
 {
     NineSliceImage& spot1 = spot(1);
-    tween(&spot1, 0.3, Easing::EaseOut).scale(0).rotation(spot1.rotation() + 3 * kTurn);
+    tween(&spot1, kSpotSnapTime, Easing::EaseOut).scale(0).rotation(spot1.rotation() + 3 * kTurn);
 }
 
 void Tutorial::pointAtMenu()
@@ -212,19 +215,19 @@ void Tutorial::pointAtMenu()
     spot2.setScale(spotScale(spot2, 4 * Main::GAP));
     useSpot(spot2, {0.5 * m_stage.width(), 2.8 * Main::GAP});
     tween(&spot2, kMoveTime, Easing::EaseOutBack).x(2.5 * Main::GAP);
-    showCaptions({{0, "TUT12", 0.25}, {5, nullptr}}, 0.2);
+    showCaptions({{0, "TUT12", 0.25}, {5, nullptr}}, kQuickCaptionFade);
 }
 
 void Tutorial::pulseMenuSpot(double gaps)
 {
     NineSliceImage& spot2 = spot(2);
-    tween(&spot2, 0.3, Easing::EaseOut).scale(spotScale(spot2, gaps * Main::GAP));
+    tween(&spot2, kSpotSnapTime, Easing::EaseOut).scale(spotScale(spot2, gaps * Main::GAP));
 }
 
 void Tutorial::closeMenuSpot()
 {
     constexpr double kPause = 2;
-    tween(&spot(2), 0.3, Easing::EaseOut).delay(kPause).scale(0);
+    tween(&spot(2), kSpotSnapTime, Easing::EaseOut).delay(kPause).scale(0);
 }
 
 void Tutorial::showDogWithBone()
@@ -245,7 +248,7 @@ void Tutorial::showDogWithBone()
 void Tutorial::showLastCaption()
 {
     m_caption->setText(loc("TUT13"));
-    tween(m_caption, 0.3, Easing::EaseOut).alpha(1).y(0.4 * m_stage.height());
+    tween(m_caption, kCaptionFade, Easing::EaseOut).alpha(1).y(0.4 * m_stage.height());
 }
 
 void Tutorial::drop(const TutorialDrop& symbol)
