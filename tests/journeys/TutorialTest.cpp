@@ -176,5 +176,22 @@ TEST(Tutorial, TheInformationScreensEntryStartsItOnAnEmptyBoardWhichItLeavesEmpt
     EXPECT_FALSE(app.advanceUntil([&] { return menuBut.scaleX() != 1; }, 12)) << "no pulse";
 }
 
+TEST(Tutorial, ASpotPictureThatCannotBeLoadedEndsItBeforeItBegins)
+{
+    Viewer app(Launch{});
+    app.quit();
+    app.home.useApplicationLacking("assets/tutorial/mask2.png");
+    app.restart();
+
+    app.pick(MenuCommand::Information);
+    app.tapText(loc("ADV_VIDEO"));
+    app.tapText(loc("LINK_TUTORIAL"));
+    app.waitForSlide();
+    EXPECT_TRUE(app.hasEnded());
+    EXPECT_TRUE(app.board().sceneElements().empty());
+    app.advance(1.1);
+    EXPECT_EQ(app.soundCount(), 0);
+}
+
 }  // namespace
 }  // namespace pictureboard
