@@ -6,6 +6,8 @@
 #include "games/sky/CloudGame.h"
 #include "kit/panels/PopUps.h"
 #include "support/controls/TestScreen.h"
+#include "tutorial/MaskedSprite.h"
+#include "tutorial/Tutorial.h"
 
 namespace pictureboard {
 namespace {
@@ -67,6 +69,19 @@ void sky_frame(benchmark::State& state)
     measureSteps(state, test.stage());
 }
 PICTUREBOARD_BENCHMARK(sky_frame);
+
+/// The tutorial over a board, from half a second after its start: the spot grows around the persons on the
+/// board, under the veil.
+void tutorial_frame(benchmark::State& state)
+{
+    TestScreen test(kBenchStage);
+    const ReferenceScene scene(test.stage(), 30);
+    test.stage().add<Tutorial>();
+    if (!test.advanceUntil([] { return !findAll<MaskedSprite>().empty(); }))
+        return state.SkipWithError("the tutorial did not start");
+    measureSteps(state, test.stage());
+}
+PICTUREBOARD_BENCHMARK(tutorial_frame);
 
 }  // namespace
 }  // namespace pictureboard

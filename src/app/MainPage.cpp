@@ -10,6 +10,7 @@
 #include "app/commands/PlayModes.h"
 #include "app/commands/Saving.h"
 #include "app/commands/Settings.h"
+#include "app/commands/TutorialStart.h"
 #include "app/menus/MainMenu.h"
 #include "board/Board.h"
 #include "board/BoardBackground.h"
@@ -33,6 +34,8 @@ MainPage::MainPage()
     answerBackKey(*this);
     if (Main::STARTS_APP > 1)
         offerDailySymbol(*m_board, *m_loader);
+    else
+        startTutorial(true);
 }
 
 void MainPage::run(MenuCommand command)
@@ -49,7 +52,10 @@ void MainPage::run(MenuCommand command)
     case MenuCommand::Options:
         return showOptions(*m_board);
     case MenuCommand::Information:
-        return showInformation(this, [this] { startNewBoard(*m_board); });
+        return showInformation(this, [this] {
+            startNewBoard(*m_board);
+            startTutorial(false);
+        });
     case MenuCommand::OwnSymbols:
         return browseOwnSymbols(*m_board);
     case MenuCommand::Drawing:
@@ -71,6 +77,11 @@ void MainPage::run(MenuCommand command)
     case MenuCommand::SkyGame:
         return m_playModes->startSkyGame();
     }
+}
+
+void MainPage::startTutorial(bool first)
+{
+    pictureboard::startTutorial(*this, *m_board, *m_menu->menuBut(), first);
 }
 
 void MainPage::askForDrawer()

@@ -26,6 +26,8 @@ public:
     MainMenu& menu() const { return *m_menu; }
 
     void run(MenuCommand command);
+    /// Over everything else on the screen. The first start's tutorial leaves a welcome on the board.
+    void startTutorial(bool first);
 
 signals:
     /// The menu button was pressed.

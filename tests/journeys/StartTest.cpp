@@ -11,8 +11,6 @@
 #include "support/app/Journey.h"
 #include "support/data/LoadedData.h"
 
-#include <QDir>
-
 namespace pictureboard {
 namespace {
 
@@ -21,18 +19,6 @@ using testing::HasSubstr;
 
 const QString kUserDatabase = storageAddress("en/db/user.db");
 const QString kCatalogue = storageAddress("en/db/symbol.db");
-
-/// Makes the application folder a copy, of links, that lacks one file.
-void loseFile(const QString& lost, const QString& copy)
-{
-    for (const QString& file : filesIn(".")) {
-        const QString path = QDir::cleanPath(file);
-        QDir().mkpath(QFileInfo(copy + '/' + path).path());
-        if (path != lost)
-            QFile::link(*localPath(path), copy + '/' + path);
-    }
-    setApplicationFolder(copy);
-}
 
 TEST(Start, TheFirstStartInstallsTheEditionAndArrivesAtTheBoard)
 {
@@ -116,7 +102,7 @@ TEST(Start, AMissingFileIsNamedOnTheScreen)
         Journey app;
         app.quit();
         app.settings.locale = lost.startsWith("ru/") ? "ru" : "en";
-        loseFile(lost, app.home.path() + "/application");
+        app.home.useApplicationLacking(lost);
 
         const Result<> started = app.start();
         ASSERT_FALSE(started) << lost.toStdString();

@@ -3,6 +3,8 @@
 #include "platform/Background.h"
 #include "platform/Storage.h"
 
+#include <QDir>
+
 namespace pictureboard {
 
 TemporaryHome::TemporaryHome()
@@ -24,6 +26,18 @@ TemporaryHome::~TemporaryHome()
     }
     setStorageFolder({});
     setApplicationFolder({});
+}
+
+void TemporaryHome::useApplicationLacking(const QString& lost)
+{
+    const QString copy = m_folder.filePath("application");
+    for (const QString& file : filesIn(".")) {
+        const QString path = QDir::cleanPath(file);
+        QDir().mkpath(QFileInfo(copy + '/' + path).path());
+        if (path != lost)
+            QFile::link(*localPath(path), copy + '/' + path);
+    }
+    setApplicationFolder(copy);
 }
 
 void TemporaryHome::setVariable(const QByteArray& name, const QString& value)

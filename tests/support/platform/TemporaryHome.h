@@ -17,6 +17,9 @@ public:
     QString path() const { return m_folder.path(); }
     QString pictures() const { return m_folder.filePath("Pictures"); }
 
+    /// Makes the application folder a copy, of links kept in the home, that lacks one file.
+    void useApplicationLacking(const QString& lost);
+
 private:
     void setVariable(const QByteArray& name, const QString& value);
 

@@ -56,6 +56,9 @@ void planSinglePictures(Plan& plan)
         for (const QString& path : paths)
             plan.addPicture(path, sprite.picture);
     }
+    // Renderings of the application itself, which the tutorial shows.
+    for (const QString name : {"scr1.jpg", "scr2.jpg", "scr3.png"})
+        plan.addCopy("assets/tutorial/" + name, "tutorial/screens/" + name);
 }
 
 void planParticles(Plan& plan)
