@@ -38,9 +38,11 @@ Animator::Animator(Container& board, QRectF bounds)
 
 void Animator::init(const std::vector<DisplayObject*>& elements)
 {
-    m_initList.clear();
-    std::ranges::transform(elements, std::back_inserter(m_initList),
+    // Built apart, since an element still gliding back rests where the old list says.
+    std::vector<InitObject> initList;
+    std::ranges::transform(elements, std::back_inserter(initList),
                            [this](DisplayObject* element) { return restOf(element); });
+    m_initList = std::move(initList);
     m_stacking.assign(m_board.childList().begin(), m_board.childList().end());
 }
 
