@@ -6,7 +6,8 @@
 namespace pictureboard {
 namespace {
 
-/// Nothing is covered and nothing lines up, so every search of the layout pass runs to its end.
+/// Nothing is covered and nothing lines up, so every search of the layout pass runs to its end. The layout
+/// that the move leaves for the frame is done too, as the frame would do it.
 void drag_200(benchmark::State& state)
 {
     TestBoard test(kBenchStage);
@@ -19,6 +20,7 @@ void drag_200(benchmark::State& state)
     for (int step = 0; state.KeepRunning(); ++step) {
         const TouchReport move{0, TouchPhase::Moved, QPointF(1001 + step % 50, 600)};
         test.stage().touches().process({&move, 1});
+        test.stage().prepareFrame();
     }
     if (dragged->x() == 1000)
         state.SkipWithError("the picture was not dragged");

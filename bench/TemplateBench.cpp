@@ -65,7 +65,8 @@ void sqlite_200(benchmark::State& state)
 }
 PICTUREBOARD_BENCHMARK(sqlite_200);
 
-/// No texture is left from the round before, so every picture is read and decoded again.
+/// From the pick to the first frame in which every picture shows. No texture is left from the round before,
+/// so every picture is read and decoded again.
 void open_200(benchmark::State& state)
 {
     TestBoard test(kBenchStage);
@@ -73,6 +74,11 @@ void open_200(benchmark::State& state)
     fillBoard(test);
     if (!test.save())
         state.SkipWithError("the save failed");
+    const auto showsAll = [] {
+        const auto pictures = findAll<Picture>();
+        return std::ssize(pictures) == kElements &&
+               std::ranges::all_of(pictures, [](const Picture* picture) { return bool(picture->texture()); });
+    };
 
     while (state.KeepRunning()) {
         state.PauseTiming();
@@ -83,10 +89,11 @@ void open_200(benchmark::State& state)
 
         test.openNewest();
         screen.drawFrame();
+        if (!showsAll()) {
+            state.SkipWithError("not every picture shows");
+            break;
+        }
     }
-    if (std::ranges::count_if(findAll<Picture>(), [](auto* picture) { return bool(picture->texture()); }) !=
-        kElements)
-        state.SkipWithError("not every picture shows");
 }
 PICTUREBOARD_BENCHMARK(open_200);
 
