@@ -245,6 +245,28 @@ TEST(Composing, ACalloutOverAnotherSelectionDoesOnlyWhatFitsIt)
     EXPECT_EQ(find<OptionsMenu>(), nullptr);
 }
 
+TEST(Composing, EveryKindAndEffectComesBackAfterTheGpuContextIsLost)
+{
+    Composer app;
+    app.moveTo(app.addPicture(), 0.25, 0.5);
+    app.act("btn_effects");
+    app.tapText(loc("SHADOW"));
+    app.save();
+    app.moveTo(app.addBadge(), 0.75, 0.5);
+    app.moveTo(app.addAffirmation(), 0.5, 0.85);
+    const auto* arc = app.write<TextBox>(loc("ADD_ARC_TEXT"), "Over the rainbow", "font_gold");
+    app.moveTo(arc, 0.5, 0.25);
+    app.dragBy(app.handles().arcControl, {0, -1});
+    app.act("btn_effects");
+    app.tapText(loc("GLOW"));
+    app.save();
+    const QImage before = app.screenshot();
+
+    app.loseContext();
+
+    EXPECT_EQ(differingShare(app.screenshot(), before), 0);
+}
+
 TEST(Composing, TheBackKeyLeavesEveryScreenAndTheBoardAsItWas)
 {
     Composer app;

@@ -129,7 +129,6 @@ TEST_F(TextInputs, KeepWhatWasBeingComposedWhenTheFocusGoes)
 
 TEST_F(TextInputs, NeverGiveAwayAMaskedText)
 {
-    QGuiApplication::clipboard()->setText("before");
     input->setMasked(true);
     input->setText("first");
     const QImage first = screenshot();
@@ -139,7 +138,8 @@ TEST_F(TextInputs, NeverGiveAwayAMaskedText)
     input->setFocus();
     key(Qt::Key_A, Qt::ControlModifier);
     key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    // The clipboard belongs to the whole display, which other tests share: only its lack of the text counts.
+    EXPECT_NE(QGuiApplication::clipboard()->text(), "other");
     EXPECT_NE(ask(Qt::ImSurroundingText), "other");
     EXPECT_TRUE(ask(Qt::ImHints).toInt() & Qt::ImhHiddenText);
 }
