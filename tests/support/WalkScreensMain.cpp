@@ -194,7 +194,7 @@ void addTexts(Walker& app)
 
     for (const auto& [button, text, font, name, y] :
          {std::tuple("ADD_STRIGHT_TEXT", "I can do it", "font_Times", "editor-straight", 0.72),
-          std::tuple("ADD_ARC_TEXT", "This is my best year", "font_gold", "editor-arc", 0.22)}) {
+          std::tuple("ADD_ARC_TEXT", "This is my best year", "font_lobster", "editor-arc", 0.22)}) {
         app.pick(MenuCommand::OwnAffirmations);
         app.shot("own-affirmations");
         app.take(findText(loc(button)));
