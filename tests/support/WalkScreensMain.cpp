@@ -239,8 +239,8 @@ void walkOwnPictures(Walker& app)
 
 void walkSelection(Walker& app)
 {
-    Element* picture = app.board().sceneElements().front();
-    app.tap(picture);
+    // The newest symbol, which no later element covers everywhere.
+    app.board().tools().setTarget(app.board().sceneElements().at(2));
     app.shot("selection");
     app.tapIcon("btn_opt");
     app.waitForSlide();

@@ -5,6 +5,12 @@
 #include "steps/Steps.h"
 
 namespace pictureboard::content {
+namespace {
+
+constexpr double kInfoTextShare = 0.9;  ///< The widest that a line of an information picture may be.
+constexpr int kInfoScale = 2;  ///< The largest stage shows the pictures at about twice their drawn size.
+
+}  // namespace
 
 void planTexts(Plan& plan)
 {
@@ -48,6 +54,22 @@ void planSinglePictures(Plan& plan)
             paths << QString(sprite.name).replace("{edition}", edition);
         for (const QString& path : paths)
             plan.addPicture(path, sprite.picture);
+    }
+}
+
+void planInfoPages(Plan& plan)
+{
+    for (Row row : readTable("info/pages.table")) {
+        const QSizeF page = Svg::load(row["art"]).size();
+        const auto line = [&](const QString& text, const char* font, double baseline, double size) {
+            return lettering(text, font, {page.width() / 2, baseline}, size, kInfoTextShare * page.width());
+        };
+        for (const QString& edition : kEditions) {
+            row.cells["title"] = line(row["title_" + edition], "OpenSans-Bold.ttf", 460, 52);
+            row.cells["text"] = line(row["text_" + edition], "OpenSans-Regular.ttf", 530, 32);
+            plan.addPicture(QString("%1/info/%2.jpg").arg(edition, row["name"]),
+                            drawingOf(row).picture(kInfoScale));
+        }
     }
 }
 

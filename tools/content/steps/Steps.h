@@ -31,13 +31,14 @@ void planIcons(Plan& plan);
 void planSkins(Plan& plan);
 void planStartScreens(Plan& plan);
 void planSinglePictures(Plan& plan);
+void planInfoPages(Plan& plan);
 void planParticles(Plan& plan);
 void planSounds(Plan& plan);
 
 inline constexpr std::array kSteps{
-    planSounds,      planTexts,        planFonts,          planFontTiles, planIcons,
-    planSkins,       planStartScreens, planSinglePictures, planParticles, planCredits,
-    planBackgrounds, planDatabases,    planSymbolPictures,
+    planSounds,  planTexts,        planFonts,          planFontTiles,      planIcons,
+    planSkins,   planStartScreens, planSinglePictures, planInfoPages,      planParticles,
+    planCredits, planBackgrounds,  planDatabases,      planSymbolPictures,
 };
 
 }  // namespace pictureboard::content
