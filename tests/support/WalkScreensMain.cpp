@@ -252,8 +252,12 @@ void walkSelection(Walker& app)
     app.tapText(loc("SAVE"));
     app.waitForSlide();
     app.shot("board");
-    app.tap(QPointF(Main::STAGE_WIDTH * 0.5, Main::STAGE_HEIGHT * 0.45));
+    app.board().tools().setTarget(nullptr);
     app.shot("board-unselected");
+    app.openMenu(Menu::Act);
+    app.shot("menu-act-composed");
+    app.tap(app.page().menu().menuBut());
+    app.waitForSlide();
 }
 
 void walkActMenu(Walker& app)
