@@ -7,20 +7,14 @@
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/ScreenPreloader.h"
-#include "dialogs/AdvList.h"
-#include "dialogs/PassPanel.h"
 #include "games/sky/CloudWinPanel.h"
-#include "games/sky/Sky.h"
 #include "games/wheel/Wheel.h"
-#include "kit/lists/ItemRenderer.h"
 #include "kit/ranges/ProgressBar.h"
 #include "kit/text/TextInput.h"
 #include "support/app/WebJourney.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QImageWriter>
 #include <QPainter>
 
 #include <iostream>
