@@ -27,6 +27,7 @@ BoardZoom::BoardZoom(Board& board)
     , m_board(board)
 {
     connect(&board, &Board::touched, this, &BoardZoom::follow);
+    connect(&board, &Board::wheeled, this, &BoardZoom::turnWheel);
 }
 
 void BoardZoom::reset()
@@ -59,10 +60,22 @@ void BoardZoom::pinch(const Touch& first, const Touch& second)
 {
     const double spread =
         length(first.position - second.position) - length(first.previousPosition - second.previousPosition);
-    if (m_sceneScaled ? spread >= 0 : spread <= 0)
-        return;
+    if (spread != 0)
+        zoom(spread > 0);
+}
 
-    m_sceneScaled = !m_sceneScaled;
+void BoardZoom::turnWheel(const WheelEvent& event)
+{
+    // Forward, as the content of a list moves down, is nearer.
+    if (!m_board.tools().target() && event.distance.y() != 0)
+        zoom(event.distance.y() > 0);
+}
+
+void BoardZoom::zoom(bool in)
+{
+    if (in == m_sceneScaled)
+        return;
+    m_sceneScaled = in;
     const QPointF corner = kZoomedOffset * QPointF(m_board.width(), m_board.height());
     tween(&m_board, kZoomTime, Easing::EaseOutElastic)
         .scale(m_sceneScaled ? kZoomedScale : 1)

@@ -6,8 +6,8 @@ namespace pictureboard {
 
 class Board;
 
-/// Enlarges the board when two fingers spread on it, and lets one finger pan it then. It leaves the touches
-/// alone while an element is selected.
+/// Enlarges the board when two fingers spread on it or the wheel turns forward over it, and lets one finger
+/// pan it then. It leaves the touches and the wheel alone while an element is selected.
 class BoardZoom : public Disposable {
     Q_OBJECT
 
@@ -23,6 +23,8 @@ private:
     void follow(const TouchEvent& event);
     void pan(QPointF movement);
     void pinch(const Touch& first, const Touch& second);
+    void turnWheel(const WheelEvent& event);
+    void zoom(bool in);
 
     Board& m_board;
     bool m_sceneScaled = false;

@@ -14,6 +14,7 @@ constexpr Rgb kRowTextColor = 0x515151;
 constexpr Rgb kActiveTextColor = 0x157DFB;
 constexpr Rgb kLinkColor = 0x1C7EFB;
 constexpr double kScrollDecisionTime = 0.1;
+constexpr double kFontPictureShareOfStrip = 0.6;  ///< The most of a font strip's height that a picture takes.
 
 /// The formats of a row's text, which changes colour while the row is pressed or selected.
 ByState<TextFormat> rowFormats(const TextFormat& up, Weight pressed, Weight selected)
@@ -59,6 +60,15 @@ void styleSymbolTile(DefaultItemRenderer& tile)
 void styleFontTile(DefaultItemRenderer& tile)
 {
     styleUprightTile(tile, Main::SIZE_SYMBOL + Main::GAP);
+    // On a wide and low stage a picture of the full symbol size would leave its label no room in the strip.
+    const auto fitStrip = [&tile] {
+        double side = Main::SIZE_SYMBOL;
+        if (const std::optional<double> strip = tile.owner()->givenSize().height)
+            side = std::min(side, kFontPictureShareOfStrip * *strip);
+        tile.icon()->setSize(QSizeF(side, side));
+    };
+    Disposable::connect(tile.owner(), &Control::resized, &tile, fitStrip);
+    fitStrip();
     tile.label()->setWordWrap(false);
     const double size = Main::SMALL_VERY_FONT_SIZE;
     const auto text = interfaceFormat(size, VERY_LIGHT_TEXT_COLOR, Weight::Regular, Qt::AlignHCenter);

@@ -1,0 +1,371 @@
+// Walks the whole application through every screen, at every stage size and in both editions, and writes a
+// screenshot of each as NAME-WIDTH-EDITION.png. Further arguments pick editions or widths:
+//
+//     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560]...
+
+#include "app/menus/MainMenu.h"
+#include "browsers/catalogue/AffirmationPanel.h"
+#include "browsers/catalogue/SymbolPanel.h"
+#include "controls/dialogs/Notificator.h"
+#include "games/sky/CloudWinPanel.h"
+#include "games/wheel/Wheel.h"
+#include "kit/ranges/ProgressBar.h"
+#include "kit/text/TextInput.h"
+#include "support/app/WebJourney.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+
+#include <iostream>
+
+using namespace pictureboard;
+
+namespace {
+
+constexpr QSize kSizes[] = {{800, 480}, {1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1600}};
+constexpr int kSiteSymbols = 20;
+constexpr int kSkyGameSeconds = 120;
+constexpr double kAfterHint = 3.5;
+constexpr int kWheelNotches = 200;
+
+/// A landscape photo with something in it to cut out.
+QImage samplePhoto()
+{
+    QImage photo(1200, 800, QImage::Format_RGB32);
+    photo.fill(QColor(0x7FB2E5));
+    QPainter painter(&photo);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x4C9A2A));
+    painter.drawRect(0, 560, 1200, 240);
+    painter.setBrush(QColor(0xFFC83D));
+    painter.drawEllipse(QPoint(850, 250), 140, 140);
+    return photo;
+}
+
+/// The application on one stage, which names each screenshot that it takes.
+class Walker : public WebJourney {
+public:
+    Walker(const Launch& launch, const QDir& folder)
+        : WebJourney(kSiteSymbols, launch)
+        , m_folder(folder)
+    {
+        device.photoToPick = home.path() + "/photo.jpg";
+        samplePhoto().save(*device.photoToPick);
+    }
+
+    void shot(const QString& name)
+    {
+        settle();
+        const QString file = m_folder.filePath(
+            QString("%1-%2-%3.png").arg(name, QString::number(Main::STAGE_WIDTH), Main::LOCALE));
+        if (!screenshot().save(file))
+            std::cerr << "Cannot write " << qPrintable(file) << '\n';
+        if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
+            std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << std::endl;
+    }
+
+    /// Taps away the hint that a screen shows the first time, after its picture is taken, and waits while
+    /// the screen shows what the hint is about.
+    void passHint(const QString& name)
+    {
+        if (auto* hint = topPopUp<Notificator>()) {
+            shot(name);
+            tap(hint);
+            advance(kAfterHint);
+        }
+    }
+
+    /// Goes back until no pop-up is left.
+    void leave()
+    {
+        for (int presses = 0; presses < 4 && topPopUp(); ++presses) {
+            back();
+            waitForSlide();
+        }
+    }
+
+    /// Turns the wheel over a list back to its start, and taps one of its first rows.
+    void tapRow(const ListBase& list, int index)
+    {
+        turnWheel(centerOnStage(&list), kWheelNotches);
+        advance(1);
+        tap(list.rendererAt(index));
+    }
+
+    void take(const DisplayObject* choice)
+    {
+        tap(choice);
+        waitForSlide();
+    }
+
+    Element* newest() const { return board().sceneElements().back(); }
+
+    /// Moves an element to a point given in shares of the stage.
+    void moveTo(const Element* element, double x, double y)
+    {
+        drag(centerOnStage(element), {x * Main::STAGE_WIDTH, y * Main::STAGE_HEIGHT});
+    }
+
+private:
+    QDir m_folder;
+};
+
+void walkDrawer(Walker& app)
+{
+    for (const auto& [menu, name] : {std::pair(Menu::Open, "menu-open"), std::pair(Menu::Add, "menu-add"),
+                                     std::pair(Menu::Act, "menu-act")}) {
+        app.openMenu(menu);
+        app.shot(name);
+    }
+    app.tap(app.page().menu().menuBut());
+    app.waitForSlide();
+}
+
+void walkOpenMenu(Walker& app)
+{
+    app.pick(MenuCommand::Templates);
+    app.shot("templates");
+    app.leave();
+
+    app.pick(MenuCommand::WebContent);
+    app.advanceUntil([&] { return !app.entries().items().empty(); });
+    app.shot("web-content");
+    app.openVote(0);
+    app.shot("vote");
+    app.leave();
+
+    app.pick(MenuCommand::ClearBoard);
+    app.shot("clear-board");
+    app.leave();
+
+    app.pick(MenuCommand::Options);
+    app.shot("options");
+    app.leave();
+
+    app.pick(MenuCommand::Information);
+    app.shot("information");
+    app.tapText(loc("ADV_WWW"));
+    app.shot("information-links");
+    app.leave();
+}
+
+void addSymbols(Walker& app)
+{
+    app.pick(MenuCommand::Symbols);
+    app.passHint("toast-hint");
+    const auto* panel = app.topPopUp<SymbolPanel>();
+    app.tapRow(panel->categoryList(), 1);
+    app.shot("symbols");
+    app.take(panel->symbolList().rowAt(1));
+    app.moveTo(app.newest(), 0.2, 0.55);
+
+    for (const auto& [row, x, y] : {std::tuple(2, 0.36, 0.6), std::tuple(3, 0.82, 0.3)}) {
+        app.pick(MenuCommand::Symbols);
+        app.take(app.topPopUp<SymbolPanel>()->symbolList().rowAt(row));
+        app.moveTo(app.newest(), x, y);
+    }
+
+    app.pick(MenuCommand::Symbols);
+    const auto& categories = app.topPopUp<SymbolPanel>()->categoryList();
+    app.turnWheel(centerOnStage(&categories), -kWheelNotches);
+    app.advance(1);
+    app.tap(categories.rowAt(categories.count() - 1));
+    app.shot("badges");
+    app.take(app.topPopUp<SymbolPanel>()->symbolList().rowAt(1));
+    app.moveTo(app.newest(), 0.72, 0.62);
+}
+
+void addTexts(Walker& app)
+{
+    app.pick(MenuCommand::Affirmations);
+    app.passHint("toast-affirmations");
+    const auto* panel = app.topPopUp<AffirmationPanel>();
+    app.tapRow(panel->categoryList(), 1);
+    app.shot("affirmations");
+    app.take(panel->textList().rowAt(0));
+    app.moveTo(app.newest(), 0.5, 0.88);
+
+    for (const auto& [button, text, font, name, y] :
+         {std::tuple("ADD_STRIGHT_TEXT", "I can do it", "font_Times", "editor-straight", 0.72),
+          std::tuple("ADD_ARC_TEXT", "This is my best year", "font_lobster", "editor-arc", 0.22)}) {
+        app.pick(MenuCommand::OwnAffirmations);
+        app.shot("own-affirmations");
+        app.take(findText(loc(button)));
+        app.tap(find<TextInput>());
+        app.type(text);
+        app.tapIcon(font);
+        app.shot(name);
+        app.tapText(loc("SAVE"));
+        app.waitForSlide();
+        app.moveTo(app.newest(), 0.5, y);
+    }
+}
+
+void walkOwnPictures(Walker& app)
+{
+    app.pick(MenuCommand::OwnSymbols);
+    app.shot("own-symbols");
+    app.setWaitsForWork(false);
+    app.tapText(loc("FROM_CR"));
+    app.shot("busy");
+    app.setWaitsForWork(true);
+    app.settle();
+    app.shot("crop");
+    app.leave();
+
+    app.pick(MenuCommand::Drawing);
+    app.shot("drawing");
+    for (const auto& [icon, name] :
+         {std::pair("btn_draw", "drawing-line"), std::pair("btn_pattern", "drawing-pattern")}) {
+        app.tapIcon(icon);
+        app.waitForSlide();
+        app.shot(name);
+        app.back();
+        app.waitForSlide();
+    }
+    app.leave();
+
+    app.pick(MenuCommand::Background);
+    app.shot("background");
+    app.leave();
+}
+
+void walkSelection(Walker& app)
+{
+    // The newest symbol, which no later element covers everywhere.
+    app.board().tools().setTarget(app.board().sceneElements().at(2));
+    app.shot("selection");
+    app.tapIcon("btn_opt");
+    app.waitForSlide();
+    app.shot("callout");
+    app.tapIcon("btn_effects");
+    app.waitForSlide();
+    app.tapText(loc("GLOW"));
+    app.shot("effects");
+    app.tapText(loc("SAVE"));
+    app.waitForSlide();
+    app.shot("board");
+    app.board().tools().setTarget(nullptr);
+    app.shot("board-unselected");
+    app.openMenu(Menu::Act);
+    app.shot("menu-act-composed");
+    app.tap(app.page().menu().menuBut());
+    app.waitForSlide();
+}
+
+void walkActMenu(Walker& app)
+{
+    app.openSaveDialog();
+    app.shot("save");
+    app.fillIn("My best year", "sesame");
+    app.tapText(loc("SAVE_TMPL"));
+    app.shot("toast-saved");
+    app.takeToast();
+    app.closeDialog();
+    app.leave();
+
+    app.pickSaved(0);
+    app.waitForSlide();
+    app.shot("password");
+    app.type("sesame");
+    app.tapText("OK");
+    app.waitForSlide();
+    app.leave();
+
+    app.pick(MenuCommand::Wheel);
+    app.passHint("toast-wheel");
+    app.shot("wheel");
+    const QPointF onWheel = find<Wheel>()->localToGlobal({}) + QPointF(0.2 * Main::STAGE_HEIGHT, 0);
+    app.drag(onWheel, onWheel + QPointF(0, 0.3 * Main::STAGE_HEIGHT), 0.1);
+    app.advanceUntil([] { return !frameClock().isAnimating(); }, 8);
+    app.advance(0.5);
+    app.shot("wheel-verdict");
+    app.leave();
+
+    app.pick(MenuCommand::Meditation);
+    app.passHint("toast-meditation");
+    app.advance(2);
+    app.shot("meditation");
+    app.leave();
+    app.advance(1.5);
+
+    app.pick(MenuCommand::SkyGame);
+    app.passHint("toast-sky");
+    app.advance(3);
+    app.shot("sky");
+    for (int second = 0; second < kSkyGameSeconds; ++second)
+        wallClock().advance(1);
+    app.settle();
+    app.advanceUntil([&] { return app.topPopUp<CloudWinPanel>(); }, 5);
+    app.advance(1.5);
+    app.shot("sky-result");
+    app.leave();
+}
+
+void walkOnline(Walker& app)
+{
+    app.openSearch();
+    app.takeToast();
+    app.search(app.settings.locale == "ru" ? "звёзды" : "stars");
+    app.pickResult(1);
+    app.shot("web-search");
+    app.leave();
+
+    app.restart();
+    app.settle();
+    app.shot("daily-symbol");
+    app.leave();
+}
+
+void walkStart(Walker& app)
+{
+    app.launch();
+    app.shot("splash");
+    app.advanceUntil([] { return find<ProgressBar>() != nullptr; });
+    app.shot("preloader");
+    app.advanceUntil([&] { return find<ProgressBar>() == nullptr; });
+}
+
+void walk(const Launch& launch, const QDir& folder)
+{
+    std::cout << launch.size.width() << 'x' << launch.size.height() << ' ' << qPrintable(launch.locale)
+              << std::endl;
+    Walker app(launch, folder);
+    walkDrawer(app);
+    walkOpenMenu(app);
+    addSymbols(app);
+    addTexts(app);
+    walkOwnPictures(app);
+    walkSelection(app);
+    walkActMenu(app);
+    walkOnline(app);
+    walkStart(app);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const QDir folder(arguments.value(1, "."));
+    if (!folder.mkpath(".")) {
+        std::cerr << "Cannot make " << qPrintable(folder.path()) << '\n';
+        return EXIT_FAILURE;
+    }
+    const QStringList editions{"en", "ru"};
+    const QStringList picks = arguments.mid(2);
+    const auto picked = [&](const QString& choice, bool ofEditions) {
+        return picks.contains(choice) || std::ranges::none_of(picks, [&](const QString& pick) {
+                   return editions.contains(pick) == ofEditions;
+               });
+    };
+    for (const QString& edition : editions) {
+        for (const QSize size : kSizes) {
+            if (picked(edition, true) && picked(QString::number(size.width()), false))
+                walk({.size = size, .locale = edition}, folder);
+        }
+    }
+    return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
