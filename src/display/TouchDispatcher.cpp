@@ -74,6 +74,7 @@ void TouchDispatcher::deliver()
     std::set<const DisplayObject*> heard;
     const auto hearsFirstTime = [&](DisplayObject* object) { return heard.insert(object).second; };
     // A handler may claim a touch, so each delivery starts from the touches as they are now.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t index = 0; index < m_touches.size(); ++index) {
         if (m_touches[index].phase == TouchPhase::Stationary)
             continue;

@@ -36,8 +36,8 @@ AssetStore& assets()
     return store;
 }
 
-void AssetStore::load(const QStringList& folders, QObject* context, std::function<void(double)> progress,
-                      Callback<> done)
+void AssetStore::load(const QStringList& folders, QObject* context,
+                      const std::function<void(double)>& progress, const Callback<>& done)
 {
     clear();
     const auto pictures = picturesIn(folders);
@@ -81,7 +81,7 @@ QStringList AssetStore::textureNames(const QString& prefix) const
     names.removeIf([&](const QString& name) { return !name.startsWith(prefix); });
     QCollator natural(QLocale::English);
     natural.setNumericMode(true);
-    std::sort(names.begin(), names.end(), natural);
+    std::ranges::sort(names, natural);
     return names;
 }
 

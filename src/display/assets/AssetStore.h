@@ -15,8 +15,8 @@ class AssetStore {
 public:
     /// Replaces the contents by the files of some folders of the application, decoded on workers. A picture
     /// with an XML file of the same name is an atlas, unless that file describes particles.
-    void load(const QStringList& folders, QObject* context, std::function<void(double ratio)> progress,
-              Callback<> done);
+    void load(const QStringList& folders, QObject* context, const std::function<void(double ratio)>& progress,
+              const Callback<>& done);
     void clear();
 
     /// Null, with a warning, when there is none.

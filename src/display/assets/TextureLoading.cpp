@@ -31,7 +31,7 @@ public:
         entry.waiting.push_back({context, std::move(done)});
         QObject::connect(context, &QObject::destroyed, entry.load, [this, key] { abandonIfUnwanted(key); });
         if (!underWay)
-            load(entry.load, [this, key](Result<Value> result) { finish(key, result); });
+            load(entry.load, [this, key](const Result<Value>& result) { finish(key, result); });
     }
 
     Value held(const QString& key) const

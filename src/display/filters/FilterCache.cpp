@@ -38,6 +38,7 @@ void FilterCache::draw(DisplayObject& object, Painter& painter)
     const bool changed = !m_area;
     if (changed)
         m_area = withOverhang(object.ownBounds());
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr): so written, a size that is not a number is empty.
     if (!(m_area->width() > 0 && m_area->height() > 0 && std::isfinite(m_area->width() * m_area->height())))
         return;
 

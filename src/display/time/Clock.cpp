@@ -142,7 +142,8 @@ void Clock::advance(double seconds)
     m_time += seconds;
     m_sinceFrame.start();
     m_advancing = true;
-    // What a task adds waits for the next frame.
+    // What a task adds waits for the next frame, so the tasks are counted first and reached by index.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t index = 0, count = m_tasks.size(); index < count; ++index) {
         Task& task = *m_tasks[index];
         if (task.due <= m_time + kTimeTolerance && isLive(task))

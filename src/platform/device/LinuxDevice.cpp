@@ -66,9 +66,9 @@ void LinuxDevice::share(ShareChannel channel, const ShareContent& content, QObje
 {
     const QString outbox = m_folders.cache + "/pictureboard/shared";
     if (channel == ShareChannel::Mail)
-        composeMail(m_bus(), outbox, content, context, std::move(ended));
+        composeMail(m_bus(), outbox, content, context, ended);
     else if (channel == ShareChannel::ShareSheet)
-        openShareSheet(m_bus(), outbox, content, context, std::move(ended));
+        openShareSheet(m_bus(), outbox, content, context, ended);
     else
         ended(ShareOutcome::Unavailable);
 }

@@ -42,8 +42,7 @@ QSize shelve(const std::vector<Piece*>& tallestFirst, int width)
 QSize arrange(std::vector<Piece>& pieces, const QString& imageName)
 {
     std::vector<Piece*> order;
-    for (Piece& piece : pieces)
-        order.push_back(&piece);
+    std::ranges::transform(pieces, std::back_inserter(order), [](Piece& piece) { return &piece; });
     std::ranges::stable_sort(order, std::greater(), [](const Piece* piece) { return piece->image.height(); });
     for (int side = 1; side <= kLongestSide; side *= 2) {
         const QSize size = shelve(order, side);
@@ -89,6 +88,7 @@ Atlas pack(const QString& imageName, const std::vector<Sprite>& sprites)
 {
     constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
     std::vector<Piece> pieces;
+    pieces.reserve(sprites.size());
     for (const Sprite& sprite : sprites)
         pieces.push_back({sprite.name, sprite.picture.make().convertToFormat(kFormat)});
     QImage page(arrange(pieces, imageName), kFormat);
