@@ -1,0 +1,245 @@
+#include "support/app/Monkey.h"
+
+#include "display/time/Clock.h"
+#include "display/time/Random.h"
+#include "elements/Element.h"
+#include "kit/buttons/Button.h"
+#include "kit/ranges/PageIndicator.h"
+#include "kit/ranges/Slider.h"
+#include "kit/text/TextInput.h"
+
+namespace pictureboard {
+namespace {
+
+struct Chance {
+    int weight;
+    const char* name;
+};
+
+/// By Monkey::Act. Touches on what shows come first: that is the way to every screen.
+constexpr std::array kChances{
+    Chance{40, "tap control"}, Chance{4, "tap anywhere"}, Chance{6, "tap in pop-up"}, Chance{10, "drag"},
+    Chance{4, "pinch"},        Chance{2, "wheel"},        Chance{6, "type"},          Chance{3, "key"},
+    Chance{3, "back"},         Chance{6, "wait"},         Chance{2, "jump clock"},    Chance{1, "suspend"},
+    Chance{1, "lose context"}, Chance{2, "look"},
+};
+
+constexpr double kLongestJump = 3 * 60 * 60;
+constexpr double kLongestAbsence = 2 * 24 * 60 * 60;
+constexpr double kLongestWait = 2;
+constexpr double kLongestGesture = 0.4;
+constexpr int kLongestText = 12;
+
+/// Latin, Cyrillic, a space and a line, digits, signs, an emoji and a combining accent.
+const QString kLetters = u"aqZ Жыё\n7,.'\"%€😀\u0301"_qs;
+
+const std::array kKeys{Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right,
+                       Qt::Key_Home,      Qt::Key_End,    Qt::Key_Return, Qt::Key_Tab};
+
+/// What is made to be touched, apart from the things of a game, which a touch anywhere finds.
+bool isControl(const DisplayObject* object)
+{
+    return qobject_cast<const Button*>(object) || qobject_cast<const TextInput*>(object) ||
+           qobject_cast<const Slider*>(object) || qobject_cast<const PageIndicator*>(object) ||
+           qobject_cast<const Element*>(object);
+}
+
+QString withoutNamespace(const char* className)
+{
+    return QString(className).section("::", -1);
+}
+
+}  // namespace
+
+Monkey::Monkey(Journey& app, unsigned seed)
+    : m_app(app)
+    , m_random(seed)
+{
+    seedRandom(seed);
+    noteScreens();
+}
+
+void Monkey::act()
+{
+    switch (pickAct()) {
+    case Act::TapControl:
+        tapControl();
+        break;
+    case Act::TapAnywhere:
+        m_app.tap(anywhere());
+        break;
+    case Act::TapInPopUp:
+        m_app.tap(inPopUp());
+        break;
+    case Act::Drag:
+        drag();
+        break;
+    case Act::Pinch:
+        pinch();
+        break;
+    case Act::Wheel:
+        m_app.turnWheel(anywhere(), std::uniform_int_distribution(-5, 5)(m_random));
+        break;
+    case Act::Type:
+        type();
+        break;
+    case Act::Key:
+        pressKey();
+        break;
+    case Act::Back:
+        m_app.back();
+        break;
+    case Act::Wait:
+        m_app.advance(std::uniform_real_distribution(0.0, kLongestWait)(m_random));
+        break;
+    case Act::JumpClock:
+        jumpClock();
+        break;
+    case Act::Suspend:
+        suspend();
+        break;
+    case Act::LoseContext:
+        m_app.loseContext();
+        break;
+    case Act::Look:
+        m_app.screenshot();
+        break;
+    }
+    noteScreens();
+    if (std::exchange(m_app.device.exited, false)) {
+        m_lastAct += ", and left";
+        m_app.restart();
+        noteScreens();
+    }
+}
+
+Monkey::Act Monkey::pickAct()
+{
+    static const auto weights = [] {
+        std::array<int, kChances.size()> weights{};
+        std::ranges::transform(kChances, weights.begin(), &Chance::weight);
+        return weights;
+    }();
+    const int act = std::discrete_distribution<int>(weights.begin(), weights.end())(m_random);
+    m_lastAct = kChances.at(act).name;
+    return static_cast<Act>(act);
+}
+
+QPointF Monkey::inPopUp()
+{
+    const std::vector<DisplayObject*> all = popUps().all();
+    if (all.empty())
+        return anywhere();
+    const QRectF bounds = all.back()->boundsIn(nullptr).intersected({{0, 0}, m_app.stage().size()});
+    return {std::uniform_real_distribution(bounds.left(), bounds.right())(m_random),
+            std::uniform_real_distribution(bounds.top(), bounds.bottom())(m_random)};
+}
+
+QPointF Monkey::anywhere()
+{
+    const QSizeF size = m_app.stage().size();
+    return {std::uniform_real_distribution(0.0, size.width() - 1)(m_random),
+            std::uniform_real_distribution(0.0, size.height() - 1)(m_random)};
+}
+
+std::optional<QPointF> Monkey::someControl()
+{
+    const QRectF onStage({0, 0}, m_app.stage().size());
+    std::vector<QPointF> points;
+    for (DisplayObject* object : shownIn(&m_app.stage())) {
+        if (!isControl(object))
+            continue;
+        const QPointF point = centerOnStage(object);
+        if (!onStage.contains(point))
+            continue;
+        if (const DisplayObject* hit = m_app.stage().hitTest(point); hit && hit->isWithin(object))
+            points.push_back(point);
+    }
+    if (points.empty())
+        return std::nullopt;
+    return points.at(std::uniform_int_distribution<size_t>(0, points.size() - 1)(m_random));
+}
+
+QString Monkey::someText()
+{
+    QString text;
+    const auto letters = kLetters.toUcs4();
+    for (int length = std::uniform_int_distribution(1, kLongestText)(m_random); length > 0; --length) {
+        const char32_t letter =
+            letters.at(std::uniform_int_distribution<qsizetype>(0, letters.size() - 1)(m_random));
+        text += QString::fromUcs4(&letter, 1);
+    }
+    return text;
+}
+
+void Monkey::tapControl()
+{
+    const QPointF point = someControl().value_or(anywhere());
+    m_lastAct += QString(" %1 at %2, %3")
+                     .arg(withoutNamespace(m_app.stage().hitTest(point)->metaObject()->className()))
+                     .arg(point.x())
+                     .arg(point.y());
+    m_app.tap(point);
+}
+
+void Monkey::drag()
+{
+    const QPointF from = anywhere();
+    const QPointF to = std::bernoulli_distribution()(m_random) ? anywhere() : from + QPointF(40, -25);
+    m_app.drag(from, to, std::uniform_real_distribution(0.0, kLongestGesture)(m_random));
+}
+
+void Monkey::pinch()
+{
+    const QPointF middle = someControl().value_or(anywhere());
+    const double from = std::uniform_real_distribution(20.0, 200.0)(m_random);
+    const double to = std::uniform_real_distribution(20.0, 400.0)(m_random);
+    const double turn = std::uniform_real_distribution(-1.0, 1.0)(m_random);
+    const QPointF start(from, 0);
+    const QPointF end = QTransform().rotateRadians(turn).map(QPointF(to, 0));
+    m_app.pinch({middle - start, middle - end}, {middle + start, middle + end},
+                std::uniform_real_distribution(0.0, kLongestGesture)(m_random));
+}
+
+void Monkey::type()
+{
+    if (!m_app.stage().focus())
+        return tapControl();
+    m_app.type(someText());
+}
+
+void Monkey::pressKey()
+{
+    const Qt::Key key = kKeys.at(std::uniform_int_distribution<size_t>(0, kKeys.size() - 1)(m_random));
+    m_app.key(key, std::bernoulli_distribution(0.2)(m_random) ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void Monkey::jumpClock()
+{
+    // One long frame, as after a stall.
+    const double seconds = std::uniform_real_distribution(0.0, kLongestJump)(m_random);
+    wallClock().advance(seconds);
+    frameClock().advance(seconds);
+    m_app.settle();
+}
+
+void Monkey::suspend()
+{
+    // In the middle of a touch, as the window does when it goes to the background: the frame clock stands
+    // still while the wall clock goes on, and the finger lifts only on the return.
+    const QPointF point = anywhere();
+    m_app.press(point);
+    m_app.move(point + QPointF(15, 15));
+    m_app.stage().touches().cancelAll();
+    wallClock().advance(std::uniform_real_distribution(0.0, kLongestAbsence)(m_random));
+    m_app.settle();
+    m_app.release();
+}
+
+void Monkey::noteScreens()
+{
+    for (const DisplayObject* popUp : popUps().all())
+        m_reached.insert(withoutNamespace(popUp->metaObject()->className()));
+}
+
+}  // namespace pictureboard

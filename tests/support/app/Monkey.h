@@ -1,0 +1,70 @@
+#pragma once
+
+#include "support/app/Journey.h"
+
+#include <random>
+#include <set>
+
+namespace pictureboard {
+
+/// Uses the whole application at random, as a restless child would, and replays exactly from its seed.
+/// Most of what it does lands on what shows: the controls, the board and a focused input. Now and then the
+/// clock jumps, the application goes to the background or the GPU context is lost.
+///
+///     Monkey monkey(app, seed);
+///     for (int event = 0; event < 1000; ++event)
+///         monkey.act();
+class Monkey {
+public:
+    Monkey(Journey& app, unsigned seed);
+
+    /// Does one thing. Leaving the application starts it again.
+    void act();
+    /// What the last act() did, in words.
+    const QString& lastAct() const { return m_lastAct; }
+
+    /// The classes of all pop-ups that have shown, without their namespace.
+    const std::set<QString>& reachedScreens() const { return m_reached; }
+
+private:
+    enum class Act {
+        TapControl,
+        TapAnywhere,
+        TapInPopUp,
+        Drag,
+        Pinch,
+        Wheel,
+        Type,
+        Key,
+        Back,
+        Wait,
+        JumpClock,
+        Suspend,
+        LoseContext,
+        Look
+    };
+
+    Act pickAct();
+    QPointF anywhere();
+    /// Within the topmost pop-up, or anywhere when there is none.
+    QPointF inPopUp();
+    /// The middle of a control or element that shows and would take a touch there; none when nothing does.
+    std::optional<QPointF> someControl();
+    QString someText();
+
+    void tapControl();
+    void drag();
+    void pinch();
+    void type();
+    void pressKey();
+    void jumpClock();
+    void suspend();
+    void noteScreens();
+
+    Journey& m_app;
+    std::mt19937 m_random;
+    QString m_lastAct;
+    std::set<QString> m_reached;
+};
+
+}  // namespace pictureboard
