@@ -56,6 +56,7 @@ const QStringList kScreens{
     "ScreenPreloader",
     "SearchPanel",
     "SimpleTextPanel",
+    "SprayPanel",
     "SymbolPanel",
     "TemplatePanel",
     "TextPanel",
@@ -64,6 +65,8 @@ const QStringList kScreens{
     "WebTemplatePanel",
     "WheelGame",
 };
+
+const std::array kSizes{QSize(1280, 800), QSize(800, 480), QSize(2560, 1600)};
 
 struct Plan {
     unsigned firstSeed = 1;
@@ -152,14 +155,15 @@ testing::AssertionResult isSound(const QString& databasePath)
     return testing::AssertionSuccess();
 }
 
-/// One seed on a new home: a new user in the odd ones, which run in Russian.
+/// One seed on a new home: a new user in the odd ones, which run in Russian, on a stage of one of kSizes.
 void runSeed(unsigned seed, const Plan& plan, std::set<QString>& reached)
 {
     g_seed = seed;
     g_event = 0;
     SCOPED_TRACE(QString("Seed %1").arg(seed).toStdString());
     const bool odd = seed % 2 != 0;
-    Journey app({.locale = odd ? "ru" : "en", .firstStart = odd, .withSite = true});
+    const QSize size = kSizes.at(seed % kSizes.size());
+    Journey app({.size = size, .locale = odd ? "ru" : "en", .firstStart = odd, .withSite = true});
     app.site->content.addSamples();
     app.restart();
     app.device.photoToPick = app.home.pictures() + "/photo.png";
@@ -194,13 +198,12 @@ TEST(RandomUse, NothingBreaksTheApplication)
     for (unsigned seed = plan.firstSeed; seed <= plan.lastSeed && !HasFailure(); ++seed)
         runSeed(seed, plan, reached);
 
-    const QStringList reachedList(reached.begin(), reached.end());
-    std::fprintf(stderr, "Reached %lld screens: %s\n", reachedList.size(), qPrintable(reachedList.join(' ')));
-    if (plan.isLong) {
-        QStringList missed = kScreens;
-        missed.removeIf([&](const QString& screen) { return reached.contains(screen); });
-        EXPECT_TRUE(missed.isEmpty()) << "Not reached: " << missed.join(' ').toStdString();
-    }
+    QStringList missed = kScreens;
+    missed.removeIf([&](const QString& screen) { return reached.contains(screen); });
+    std::fprintf(stderr, "Reached %lld of %lld screens; not %s\n", kScreens.size() - missed.size(),
+                 kScreens.size(), qPrintable(missed.join(' ')));
+    if (plan.isLong)
+        EXPECT_TRUE(missed.isEmpty());
 }
 
 }  // namespace

@@ -51,13 +51,37 @@ QString withoutNamespace(const char* className)
 
 }  // namespace
 
+/// Sees pop-ups come, also those that go again within the same event, such as the busy screen.
+class Monkey::PopUpWatch : public QObject {
+public:
+    explicit PopUpWatch(std::set<QString>& reached)
+        : m_reached(reached)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && qobject_cast<PopUps*>(watched))
+            m_reached.insert(
+                withoutNamespace(static_cast<QChildEvent*>(event)->child()->metaObject()->className()));
+        return false;
+    }
+
+private:
+    std::set<QString>& m_reached;
+};
+
 Monkey::Monkey(Journey& app, unsigned seed)
     : m_app(app)
     , m_random(seed)
+    , m_watch(std::make_unique<PopUpWatch>(m_reached))
 {
     seedRandom(seed);
     noteScreens();
 }
+
+Monkey::~Monkey() = default;
 
 void Monkey::act()
 {

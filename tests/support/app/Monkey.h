@@ -17,13 +17,14 @@ namespace pictureboard {
 class Monkey {
 public:
     Monkey(Journey& app, unsigned seed);
+    ~Monkey();
 
     /// Does one thing. Leaving the application starts it again.
     void act();
     /// What the last act() did, in words.
     const QString& lastAct() const { return m_lastAct; }
 
-    /// The classes of all pop-ups that have shown, without their namespace.
+    /// The classes of all pop-ups that have shown, and of their overlays, without their namespace.
     const std::set<QString>& reachedScreens() const { return m_reached; }
 
 private:
@@ -61,10 +62,13 @@ private:
     void suspend();
     void noteScreens();
 
+    class PopUpWatch;
+
     Journey& m_app;
     std::mt19937 m_random;
     QString m_lastAct;
     std::set<QString> m_reached;
+    std::unique_ptr<PopUpWatch> m_watch;
 };
 
 }  // namespace pictureboard
