@@ -1,8 +1,8 @@
 // Random use of the whole application, with the stand-in site, from seeds that replay it. The short run here
 // is a few thousand events; a long one goes by hand, best in the sanitizer build, with two variables:
 //
-//     PICTUREBOARD_MONKEY_SEEDS=1-40 PICTUREBOARD_MONKEY_EVENTS=25000 \
-//         build/sanitize/tests/journeys-tests --gtest_filter='RandomUse.*'
+//     PICTUREBOARD_MONKEY_SEEDS=1-40 PICTUREBOARD_MONKEY_EVENTS=25000 build/sanitize/journeys-tests
+//         --gtest_filter='RandomUse.*'
 //
 // SEEDS is one seed or a range of them and EVENTS the events for each, on a new home. A long run also checks
 // that every screen was reached. A failure names the seed and the event: run that seed alone to replay it,
@@ -202,8 +202,9 @@ TEST(RandomUse, NothingBreaksTheApplication)
     missed.removeIf([&](const QString& screen) { return reached.contains(screen); });
     std::fprintf(stderr, "Reached %lld of %lld screens; not %s\n", kScreens.size() - missed.size(),
                  kScreens.size(), qPrintable(missed.join(' ')));
-    if (plan.isLong)
+    if (plan.isLong) {
         EXPECT_TRUE(missed.isEmpty());
+    }
 }
 
 }  // namespace

@@ -11,17 +11,30 @@
 namespace pictureboard {
 namespace {
 
+using Act = Monkey::Act;
+
 struct Chance {
+    Act act;
     int weight;
     const char* name;
 };
 
-/// By Monkey::Act. Touches on what shows come first: that is the way to every screen.
+/// Touches on what shows come first: that is the way to every screen.
 constexpr std::array kChances{
-    Chance{40, "tap control"}, Chance{4, "tap anywhere"}, Chance{6, "tap in pop-up"}, Chance{10, "drag"},
-    Chance{4, "pinch"},        Chance{2, "wheel"},        Chance{6, "type"},          Chance{3, "key"},
-    Chance{3, "back"},         Chance{6, "wait"},         Chance{2, "jump clock"},    Chance{1, "suspend"},
-    Chance{1, "lose context"}, Chance{2, "look"},
+    Chance{Act::TapControl, 40, "tap control"},
+    Chance{Act::TapAnywhere, 4, "tap anywhere"},
+    Chance{Act::TapInPopUp, 6, "tap in pop-up"},
+    Chance{Act::Drag, 10, "drag"},
+    Chance{Act::Pinch, 4, "pinch"},
+    Chance{Act::Wheel, 2, "wheel"},
+    Chance{Act::Type, 6, "type"},
+    Chance{Act::Key, 3, "key"},
+    Chance{Act::Back, 3, "back"},
+    Chance{Act::Wait, 6, "wait"},
+    Chance{Act::JumpClock, 2, "jump clock"},
+    Chance{Act::Suspend, 1, "suspend"},
+    Chance{Act::LoseContext, 1, "lose context"},
+    Chance{Act::Look, 2, "look"},
 };
 
 constexpr double kLongestJump = 3 * 60 * 60;
@@ -144,9 +157,10 @@ Monkey::Act Monkey::pickAct()
         std::ranges::transform(kChances, weights.begin(), &Chance::weight);
         return weights;
     }();
-    const int act = std::discrete_distribution<int>(weights.begin(), weights.end())(m_random);
-    m_lastAct = kChances.at(act).name;
-    return static_cast<Act>(act);
+    const Chance& chance =
+        kChances.at(std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_random));
+    m_lastAct = chance.name;
+    return chance.act;
 }
 
 QPointF Monkey::inPopUp()
@@ -210,7 +224,14 @@ void Monkey::drag()
 {
     const QPointF from = anywhere();
     const QPointF to = std::bernoulli_distribution()(m_random) ? anywhere() : from + QPointF(40, -25);
-    m_app.drag(from, to, std::uniform_real_distribution(0.0, kLongestGesture)(m_random));
+    const double seconds = std::uniform_real_distribution(0.0, kLongestGesture)(m_random);
+    m_lastAct += QString(" from %1, %2 to %3, %4 in %5 s")
+                     .arg(from.x())
+                     .arg(from.y())
+                     .arg(to.x())
+                     .arg(to.y())
+                     .arg(seconds);
+    m_app.drag(from, to, seconds);
 }
 
 void Monkey::pinch()

@@ -16,18 +16,7 @@ namespace pictureboard {
 ///         monkey.act();
 class Monkey {
 public:
-    Monkey(Journey& app, unsigned seed);
-    ~Monkey();
-
-    /// Does one thing. Leaving the application starts it again.
-    void act();
-    /// What the last act() did, in words.
-    const QString& lastAct() const { return m_lastAct; }
-
-    /// The classes of all pop-ups that have shown, and of their overlays, without their namespace.
-    const std::set<QString>& reachedScreens() const { return m_reached; }
-
-private:
+    /// What it can do. The chances are in Monkey.cpp.
     enum class Act {
         TapControl,
         TapAnywhere,
@@ -42,9 +31,21 @@ private:
         JumpClock,
         Suspend,
         LoseContext,
-        Look
+        Look,
     };
 
+    Monkey(Journey& app, unsigned seed);
+    ~Monkey();
+
+    /// Does one thing. Leaving the application starts it again.
+    void act();
+    /// What the last act() did, in words.
+    const QString& lastAct() const { return m_lastAct; }
+
+    /// The classes of all pop-ups that have shown, and of their overlays, without their namespace.
+    const std::set<QString>& reachedScreens() const { return m_reached; }
+
+private:
     Act pickAct();
     QPointF anywhere();
     /// Within the topmost pop-up, or anywhere when there is none.
