@@ -8,6 +8,8 @@
 #include "kit/ranges/Slider.h"
 #include "kit/text/TextInput.h"
 
+#include <cxxabi.h>
+
 namespace pictureboard {
 namespace {
 
@@ -42,6 +44,10 @@ constexpr double kLongestAbsence = 2 * 24 * 60 * 60;
 constexpr double kLongestWait = 2;
 constexpr double kLongestGesture = 0.4;
 constexpr int kLongestText = 12;
+/// Of the taps on a control, those that go to one of its corners, and those that go anywhere on it.
+constexpr double kCornerShare = 0.15;
+constexpr double kAnywhereShare = 0.15;
+constexpr double kCornerInset = 12;
 
 /// Latin, Cyrillic, a space and a line, digits, signs, an emoji and a combining accent.
 const QString kLetters = u"aqZ Жыё\n7,.'\"%€😀\u0301"_qs;
@@ -57,9 +63,14 @@ bool isControl(const DisplayObject* object)
            qobject_cast<const Element*>(object);
 }
 
-QString withoutNamespace(const char* className)
+/// The class of an object, without its namespace: also of a class that has no meta-object of its own.
+QString className(const QObject* object)
 {
-    return QString(className).section("::", -1);
+    const std::type_info& type = typeid(*object);
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return QString(status == 0 ? name.get() : type.name()).section('<', 0, 0).section("::", -1);
 }
 
 }  // namespace
@@ -76,8 +87,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ChildAdded && qobject_cast<PopUps*>(watched))
-            m_reached.insert(
-                withoutNamespace(static_cast<QChildEvent*>(event)->child()->metaObject()->className()));
+            m_reached.insert(className(static_cast<QChildEvent*>(event)->child()));
         return false;
     }
 
@@ -183,19 +193,32 @@ QPointF Monkey::anywhere()
 std::optional<QPointF> Monkey::someControl()
 {
     const QRectF onStage({0, 0}, m_app.stage().size());
-    std::vector<QPointF> points;
+    std::vector<DisplayObject*> controls;
     for (DisplayObject* object : shownIn(&m_app.stage())) {
-        if (!isControl(object))
-            continue;
-        const QPointF point = centerOnStage(object);
-        if (!onStage.contains(point))
-            continue;
-        if (const DisplayObject* hit = m_app.stage().hitTest(point); hit && hit->isWithin(object))
-            points.push_back(point);
+        const QPointF middle = centerOnStage(object);
+        if (isControl(object) && onStage.contains(middle) && m_app.stage().hitTest(middle)->isWithin(object))
+            controls.push_back(object);
     }
-    if (points.empty())
+    if (controls.empty())
         return std::nullopt;
-    return points.at(std::uniform_int_distribution<size_t>(0, points.size() - 1)(m_random));
+
+    // Mostly the middle, and sometimes anywhere on it or in a corner, where a button of its own may be.
+    DisplayObject* control =
+        controls.at(std::uniform_int_distribution<size_t>(0, controls.size() - 1)(m_random));
+    const QRectF bounds = control->boundsIn(nullptr).intersected(onStage);
+    const auto along = [&](double from, double to) {
+        return std::uniform_real_distribution(from, to)(m_random);
+    };
+    QPointF point = centerOnStage(control);
+    if (const double where = along(0, 1); where < kCornerShare) {
+        const double inset = std::min({kCornerInset, bounds.width() / 2, bounds.height() / 2});
+        point =
+            QPointF(std::bernoulli_distribution()(m_random) ? bounds.left() + inset : bounds.right() - inset,
+                    std::bernoulli_distribution()(m_random) ? bounds.top() + inset : bounds.bottom() - inset);
+    } else if (where < kCornerShare + kAnywhereShare) {
+        point = QPointF(along(bounds.left(), bounds.right()), along(bounds.top(), bounds.bottom()));
+    }
+    return m_app.stage().hitTest(point)->isWithin(control) ? point : centerOnStage(control);
 }
 
 QString Monkey::someText()
@@ -213,10 +236,8 @@ QString Monkey::someText()
 void Monkey::tapControl()
 {
     const QPointF point = someControl().value_or(anywhere());
-    m_lastAct += QString(" %1 at %2, %3")
-                     .arg(withoutNamespace(m_app.stage().hitTest(point)->metaObject()->className()))
-                     .arg(point.x())
-                     .arg(point.y());
+    m_lastAct +=
+        QString(" %1 at %2, %3").arg(className(m_app.stage().hitTest(point))).arg(point.x()).arg(point.y());
     m_app.tap(point);
 }
 
@@ -284,7 +305,7 @@ void Monkey::suspend()
 void Monkey::noteScreens()
 {
     for (const DisplayObject* popUp : popUps().all())
-        m_reached.insert(withoutNamespace(popUp->metaObject()->className()));
+        m_reached.insert(className(popUp));
 }
 
 }  // namespace pictureboard
