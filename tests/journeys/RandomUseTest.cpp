@@ -27,7 +27,9 @@
 namespace pictureboard {
 namespace {
 
-constexpr int kShortSeeds = 3;
+/// The short run: a new user in Russian on a small stage, and one who has been here before.
+constexpr unsigned kShortFirstSeed = 3;
+constexpr unsigned kShortLastSeed = 4;
 constexpr int kShortEvents = 1000;
 /// Longer than the slowest event under the sanitizers.
 constexpr auto kHang = std::chrono::minutes(3);
@@ -69,8 +71,8 @@ const QStringList kScreens{
 const std::array kSizes{QSize(1280, 800), QSize(800, 480), QSize(2560, 1600)};
 
 struct Plan {
-    unsigned firstSeed = 1;
-    unsigned lastSeed = kShortSeeds;
+    unsigned firstSeed = kShortFirstSeed;
+    unsigned lastSeed = kShortLastSeed;
     int events = kShortEvents;
     bool isLong = false;
     bool tells = false;
