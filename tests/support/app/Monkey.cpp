@@ -45,9 +45,11 @@ constexpr double kLongestWait = 2;
 constexpr double kLongestGesture = 0.4;
 constexpr int kLongestText = 12;
 /// Of the taps on a control, those that go to one of its corners, and those that go anywhere on it.
-constexpr double kCornerShare = 0.15;
+constexpr double kCornerShare = 0.2;
 constexpr double kAnywhereShare = 0.15;
 constexpr double kCornerInset = 12;
+constexpr double kTwiceShare = 0.2;
+constexpr double kBetweenTwoTaps = 0.3;
 
 /// Latin, Cyrillic, a space and a line, digits, signs, an emoji and a combining accent.
 const QString kLetters = u"aqZ Жыё\n7,.'\"%€😀\u0301"_qs;
@@ -190,7 +192,7 @@ QPointF Monkey::anywhere()
             std::uniform_real_distribution(0.0, size.height() - 1)(m_random)};
 }
 
-std::optional<QPointF> Monkey::someControl()
+DisplayObject* Monkey::someControl()
 {
     const QRectF onStage({0, 0}, m_app.stage().size());
     std::vector<DisplayObject*> controls;
@@ -200,25 +202,34 @@ std::optional<QPointF> Monkey::someControl()
             controls.push_back(object);
     }
     if (controls.empty())
-        return std::nullopt;
+        return nullptr;
+    return controls.at(std::uniform_int_distribution<size_t>(0, controls.size() - 1)(m_random));
+}
 
-    // Mostly the middle, and sometimes anywhere on it or in a corner, where a button of its own may be.
-    DisplayObject* control =
-        controls.at(std::uniform_int_distribution<size_t>(0, controls.size() - 1)(m_random));
-    const QRectF bounds = control->boundsIn(nullptr).intersected(onStage);
+QPointF Monkey::pointOn(const DisplayObject* control, Spot spot)
+{
+    const QRectF bounds = control->boundsIn(nullptr).intersected({{0, 0}, m_app.stage().size()});
     const auto along = [&](double from, double to) {
         return std::uniform_real_distribution(from, to)(m_random);
     };
     QPointF point = centerOnStage(control);
-    if (const double where = along(0, 1); where < kCornerShare) {
+    if (spot == Spot::Corner) {
         const double inset = std::min({kCornerInset, bounds.width() / 2, bounds.height() / 2});
         point =
             QPointF(std::bernoulli_distribution()(m_random) ? bounds.left() + inset : bounds.right() - inset,
                     std::bernoulli_distribution()(m_random) ? bounds.top() + inset : bounds.bottom() - inset);
-    } else if (where < kCornerShare + kAnywhereShare) {
+    } else if (spot == Spot::Anywhere) {
         point = QPointF(along(bounds.left(), bounds.right()), along(bounds.top(), bounds.bottom()));
     }
     return m_app.stage().hitTest(point)->isWithin(control) ? point : centerOnStage(control);
+}
+
+Monkey::Spot Monkey::someSpot()
+{
+    const double where = std::uniform_real_distribution(0.0, 1.0)(m_random);
+    return where < kCornerShare                    ? Spot::Corner
+           : where < kCornerShare + kAnywhereShare ? Spot::Anywhere
+                                                   : Spot::Middle;
 }
 
 QString Monkey::someText()
@@ -235,10 +246,20 @@ QString Monkey::someText()
 
 void Monkey::tapControl()
 {
-    const QPointF point = someControl().value_or(anywhere());
+    const DisplayObject* control = someControl();
+    const QPointF point = control ? pointOn(control, someSpot()) : anywhere();
     m_lastAct +=
         QString(" %1 at %2, %3").arg(className(m_app.stage().hitTest(point))).arg(point.x()).arg(point.y());
+    const QPointer guard(control);
     m_app.tap(point);
+
+    // As somebody does who knows that a tile is tapped once to show what it is, and again to use or rate it.
+    if (guard && std::bernoulli_distribution(kTwiceShare)(m_random)) {
+        const QPointF again = pointOn(guard, someSpot());
+        m_lastAct += QString(", again at %1, %2").arg(again.x()).arg(again.y());
+        m_app.advance(kBetweenTwoTaps);
+        m_app.tap(again);
+    }
 }
 
 void Monkey::drag()
@@ -257,7 +278,8 @@ void Monkey::drag()
 
 void Monkey::pinch()
 {
-    const QPointF middle = someControl().value_or(anywhere());
+    const DisplayObject* control = someControl();
+    const QPointF middle = control ? centerOnStage(control) : anywhere();
     const double from = std::uniform_real_distribution(20.0, 200.0)(m_random);
     const double to = std::uniform_real_distribution(20.0, 400.0)(m_random);
     const double turn = std::uniform_real_distribution(-1.0, 1.0)(m_random);

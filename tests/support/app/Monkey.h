@@ -50,8 +50,14 @@ private:
     QPointF anywhere();
     /// Within the topmost pop-up, or anywhere when there is none.
     QPointF inPopUp();
-    /// The middle of a control or element that shows and would take a touch there; none when nothing does.
-    std::optional<QPointF> someControl();
+    /// Where on a control a tap goes.
+    enum class Spot { Middle, Corner, Anywhere };
+
+    /// A control or element that shows and whose middle would take a touch; null when there is none.
+    DisplayObject* someControl();
+    /// A point of the control that takes a touch for it: the middle when the spot would not.
+    QPointF pointOn(const DisplayObject* control, Spot spot);
+    Spot someSpot();
     QString someText();
 
     void tapControl();
