@@ -50,6 +50,16 @@ constexpr double kAnywhereShare = 0.15;
 constexpr double kCornerInset = 12;
 constexpr double kTwiceShare = 0.2;
 constexpr double kBetweenTwoTaps = 0.3;
+/// A drag goes to a random point, or this far, as a small nudge does.
+constexpr QPointF kNudge(40, -25);
+/// Half the distance between the fingers of a pinch, at its start and at its end.
+constexpr double kLeastSpread = 20;
+constexpr double kMostStartSpread = 200;
+constexpr double kMostEndSpread = 400;
+constexpr double kMostTurn = 1;  ///< In radians, either way.
+/// A finger that moves before the application goes to the background.
+constexpr QPointF kSmallMove(15, 15);
+constexpr double kShiftShare = 0.2;
 
 /// Latin, Cyrillic, a space and a line, digits, signs, an emoji and a combining accent.
 const QString kLetters = u"aqZ Жыё\n7,.'\"%€😀\u0301"_qs;
@@ -265,7 +275,7 @@ void Monkey::tapControl()
 void Monkey::drag()
 {
     const QPointF from = anywhere();
-    const QPointF to = std::bernoulli_distribution()(m_random) ? anywhere() : from + QPointF(40, -25);
+    const QPointF to = std::bernoulli_distribution()(m_random) ? anywhere() : from + kNudge;
     const double seconds = std::uniform_real_distribution(0.0, kLongestGesture)(m_random);
     m_lastAct += QString(" from %1, %2 to %3, %4 in %5 s")
                      .arg(from.x())
@@ -280,9 +290,9 @@ void Monkey::pinch()
 {
     const DisplayObject* control = someControl();
     const QPointF middle = control ? centerOnStage(control) : anywhere();
-    const double from = std::uniform_real_distribution(20.0, 200.0)(m_random);
-    const double to = std::uniform_real_distribution(20.0, 400.0)(m_random);
-    const double turn = std::uniform_real_distribution(-1.0, 1.0)(m_random);
+    const double from = std::uniform_real_distribution(kLeastSpread, kMostStartSpread)(m_random);
+    const double to = std::uniform_real_distribution(kLeastSpread, kMostEndSpread)(m_random);
+    const double turn = std::uniform_real_distribution(-kMostTurn, kMostTurn)(m_random);
     const QPointF start(from, 0);
     const QPointF end = QTransform().rotateRadians(turn).map(QPointF(to, 0));
     m_app.pinch({middle - start, middle - end}, {middle + start, middle + end},
@@ -299,7 +309,7 @@ void Monkey::type()
 void Monkey::pressKey()
 {
     const Qt::Key key = kKeys.at(std::uniform_int_distribution<size_t>(0, kKeys.size() - 1)(m_random));
-    m_app.key(key, std::bernoulli_distribution(0.2)(m_random) ? Qt::ShiftModifier : Qt::NoModifier);
+    m_app.key(key, std::bernoulli_distribution(kShiftShare)(m_random) ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 void Monkey::jumpClock()
@@ -317,7 +327,7 @@ void Monkey::suspend()
     // still while the wall clock goes on, and the finger lifts only on the return.
     const QPointF point = anywhere();
     m_app.press(point);
-    m_app.move(point + QPointF(15, 15));
+    m_app.move(point + kSmallMove);
     m_app.stage().touches().cancelAll();
     wallClock().advance(std::uniform_real_distribution(0.0, kLongestAbsence)(m_random));
     m_app.settle();
