@@ -1,4 +1,5 @@
 #include "Boxes.h"
+#include "kit/layout/LayoutGroup.h"
 #include "kit/lists/List.h"
 #include "kit/ranges/Slider.h"
 #include "kit/scrolling/ScrollContainer.h"
@@ -118,6 +119,37 @@ TEST_F(Scrolling, RowsOfUnknownHeightsStayUnderTheFinger)
     list->scrollToItem(99);
     settle();
     EXPECT_EQ(list->rowAt(99)->boundsIn(list).bottom(), 400);
+}
+
+/// As wide as it is high, as a picture is; of a size of its own where nothing sets its height.
+class SquareRow : public ItemRenderer {
+protected:
+    QSizeF measure(const Extent& room) override
+    {
+        constexpr double kNaturalSide = 500;
+        const double side = room.height.value_or(kNaturalSide);
+        return {side, side};
+    }
+};
+
+TEST_F(Scrolling, AStripThatIsMeasuredInAnotherRoomKeepsItsRows)
+{
+    // The column measures the strip as high as it likes, and then stretches it to its own height.
+    auto* column = addAt<LayoutGroup>(stage(), {0, 0, 700, 200}, Column{.horizontal = Align::Fill});
+    int binds = 0;
+    auto* strip =
+        column->add<List<int, SquareRow>>(Row{.vertical = Align::Fill}, [&](SquareRow&, int) { ++binds; });
+    strip->setStretch();
+    strip->setItems(std::vector(8, 0));
+    settle();
+    ASSERT_EQ(strip->rowAt(3)->width(), 200);
+    const int bound = binds;
+
+    // As a picture that arrives does. Rows bound afresh would load their pictures again, and arrive again.
+    strip->rowAt(0)->invalidate();
+    settle();
+    EXPECT_EQ(binds, bound);
+    EXPECT_EQ(strip->rowAt(3)->x(), 600);
 }
 
 TEST_F(Scrolling, SelectionBelongsToTheItemAndEndsWithIt)

@@ -70,8 +70,14 @@ QSizeF ListBase::measure(const Extent& room)
     const double enough = axis().along(room).value_or(axis().along(QSizeF(currentStage().size())));
     double breadth = 0;
     for (int index = 0; index < count(); ++index) {
-        if (rendererAt(index) || ((!m_lengths[index] || m_rows.empty()) && startOf(index) <= enough))
-            breadth = std::max(breadth, axis().across(measureRow(index, axis().across(room)).size));
+        if (!rendererAt(index) && !((!m_lengths[index] || m_rows.empty()) && startOf(index) <= enough))
+            continue;
+        // A row seen in the list keeps the length that it has there: a room of another breadth would
+        // give it another, and the next layout would bind its rows afresh, again and again.
+        const QSizeF size = m_lengths[index]
+                                ? sizeInLine(rowFor(index), m_line, m_rowLength, axis().across(room)).size
+                                : measureRow(index, axis().across(room)).size;
+        breadth = std::max(breadth, axis().across(size));
     }
     requestLayout();
     return axis().size(contentLength(), breadth);
