@@ -1,12 +1,8 @@
 // Renders the pictures of the information screen: scripts/headless build/debug/render-information
 // content/information
 
-#include "board/templates/TemplateLoader.h"
-#include "browsers/catalogue/SymbolPanel.h"
-#include "controls/dialogs/Notificator.h"
-#include "data/LoadData.h"
 #include "display/text/FontLibrary.h"
-#include "support/app/Journey.h"
+#include "support/app/Scenes.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,32 +26,14 @@ struct Scene {
     QString ru;
 };
 
-bool showBoard(Journey& app, const QString& uid)
-{
-    const auto row = std::ranges::find(LoadData::builtinTemplates, uid, &BuiltinTemplateRow::uid);
-    if (row == LoadData::builtinTemplates.end())
-        return false;
-    (new TemplateLoader(app.board(), app.page().background()))->open(sampleOf(*row));
-    app.advance(2);
-    return true;
-}
-
 bool showSymbols(Journey& app)
 {
-    app.pick(MenuCommand::Symbols);
-    if (const auto* hint = app.topPopUp<Notificator>())
-        app.tap(hint);
-    const auto* panel = app.topPopUp<SymbolPanel>();
-    if (!panel)
-        return false;
-    app.tap(panel->categoryList().rowAt(1));
-    app.advance(2);
-    return true;
+    return showSymbolCategory(app, 1);
 }
 
 bool showDrawing(Journey& app)
 {
-    if (!showBoard(app, "love"))
+    if (!showBuiltinTemplate(app, "love"))
         return false;
     app.pick(MenuCommand::Drawing);
     const QSizeF stage = Main::stageSize();
@@ -69,7 +47,7 @@ bool showDrawing(Journey& app)
 
 bool showSaveDialog(Journey& app)
 {
-    if (!showBoard(app, "travel"))
+    if (!showBuiltinTemplate(app, "travel"))
         return false;
     app.pick(MenuCommand::Save);
     app.advance(1);
@@ -78,7 +56,7 @@ bool showSaveDialog(Journey& app)
 
 bool showWheel(Journey& app)
 {
-    if (!showBoard(app, "wealth"))
+    if (!showBuiltinTemplate(app, "wealth"))
         return false;
     app.pick(MenuCommand::Wheel);
     // A flick down the right of the wheel, and the wait until its card tells the outcome.
@@ -90,7 +68,7 @@ bool showWheel(Journey& app)
 }
 
 const std::array<Scene, 5> kScenes{{
-    {[](Journey& app) { return showBoard(app, "dreams"); },
+    {[](Journey& app) { return showBuiltinTemplate(app, "dreams"); },
      "Put your dreams on a board: symbols, photos, texts and badges",
      "Соберите мечты на одной доске: символы, фото, надписи и значки"},
     {showSymbols, "Symbols and affirmations for every wish, and pictures of your own",
