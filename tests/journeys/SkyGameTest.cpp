@@ -52,7 +52,7 @@ TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 
     ASSERT_TRUE(app.advanceUntil([&] { return app.topPopUp<CloudWinPanel>(); }, 120));
     EXPECT_TRUE(findText("Timer: 0"));
-    EXPECT_TRUE(findText("You scored 5 points!"));
+    EXPECT_TRUE(findText("You get 5 points!"));
     app.advance(1);
     EXPECT_GT(find<ParticleSystem>()->numParticles(), 0);
 
@@ -78,7 +78,7 @@ TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
     app.advance(1);
 
     EXPECT_TRUE(findText(loc("CLOUD_TITLE_PANEL_LOSE")));
-    EXPECT_TRUE(findText("You scored 198 points!"));
+    EXPECT_TRUE(findText("You get 198 points!"));
     EXPECT_FALSE(findText("Timer: 0"));
     EXPECT_FALSE(frameClock().isAnimating());
     app.tapIcon("btn_cancel");
