@@ -70,7 +70,9 @@ QSizeF ListBase::measure(const Extent& room)
     const double enough = axis().along(room).value_or(axis().along(QSizeF(currentStage().size())));
     double breadth = 0;
     for (int index = 0; index < count(); ++index) {
-        if (!rendererAt(index) && !((!m_lengths[index] || m_rows.empty()) && startOf(index) <= enough))
+        const bool unmeasured = !m_lengths[index] || m_rows.empty();
+        const bool wanted = rendererAt(index) || (unmeasured && startOf(index) <= enough);
+        if (!wanted)
             continue;
         // A row seen in the list keeps the length that it has there: a room of another breadth would
         // give it another, and the next layout would bind its rows afresh, again and again.
