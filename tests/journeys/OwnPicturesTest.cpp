@@ -158,10 +158,19 @@ TEST_F(OwnPictures, TheNewestSymbolComesFirstAndItsIconDeletesIt)
     pick(MenuCommand::OwnSymbols);
     const auto tiles = findAll<UserSymbolRenderer>();
     ASSERT_EQ(tiles.size(), 2U);
-    const auto* first = std::ranges::min(tiles, {}, &DisplayObject::x);
+    auto* first = std::ranges::min(tiles, {}, &DisplayObject::x);
     EXPECT_EQ(first->icon()->source(), urls[1]);
 
-    tap(first->childrenOfType<Image>().back());
+    // As when the strip gives the tile another symbol: the icon comes a little after the picture.
+    const Image* deleteIcon = first->childrenOfType<Image>().back();
+    first->setSource({});
+    first->setSource(urls[1]);
+    settle();
+    EXPECT_TRUE(first->icon()->texture());
+    EXPECT_FALSE(deleteIcon->isVisible());
+    advance(0.1);
+    ASSERT_TRUE(deleteIcon->isVisible());
+    tap(deleteIcon);
     EXPECT_THAT(ownFiles(), testing::ElementsAre(urls[0]));
     ASSERT_EQ(findAll<UserSymbolRenderer>().size(), 1U);
     tap(find<UserSymbolRenderer>());

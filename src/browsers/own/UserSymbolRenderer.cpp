@@ -4,17 +4,25 @@
 #include "display/assets/AssetStore.h"
 
 namespace pictureboard {
+namespace {
+
+/// From the picture's arrival to the delete icon's, so that the icon does not come before the picture.
+constexpr double kIconDelay = 0.1;
+
+}  // namespace
 
 UserSymbolRenderer::UserSymbolRenderer()
     : m_deleteIcon(add<Image>(assets().texture("btn_delete")))
 {
     setAnchors(m_deleteIcon, {.top = Main::GAP / 2, .right = Main::GAP / 2});
-}
-
-void UserSymbolRenderer::layOut()
-{
-    m_deleteIcon->setVisible(static_cast<bool>(icon()->texture()));
-    PictureTile::layOut();
+    m_deleteIcon->setVisible(false);
+    connect(icon(), &ImageLoader::sourceChanged, this, [this] {
+        m_iconArrival.stop();
+        m_deleteIcon->setVisible(false);
+    });
+    connect(this, &PictureTile::pictureLoaded, this, [this] {
+        m_iconArrival = frameClock().delayCall(this, kIconDelay, [this] { m_deleteIcon->setVisible(true); });
+    });
 }
 
 void UserSymbolRenderer::tapped(QPointF point)

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "browsers/PictureTile.h"
+#include "display/time/Clock.h"
 
 namespace pictureboard {
 
-/// The tile of an own symbol. Once its picture has arrived it has a delete icon in the corner.
+/// The tile of an own symbol. Shortly after its picture has arrived it has a delete icon in the corner.
 class UserSymbolRenderer : public PictureTile {
     Q_OBJECT
 
@@ -15,11 +16,11 @@ signals:
     void deleteTapped(int index);
 
 protected:
-    void layOut() override;
     void tapped(QPointF point) override;
 
 private:
     Image* m_deleteIcon;
+    Job m_iconArrival;
 };
 
 }  // namespace pictureboard
