@@ -1,5 +1,6 @@
 #include "games/wheel/VerdictPanel.h"
 #include "games/wheel/Wheel.h"
+#include "kit/ImageLoader.h"
 #include "kit/Label.h"
 #include "support/app/PlayJourney.h"
 
@@ -20,8 +21,15 @@ void spinToRest(PlayJourney& app, double fling)
 {
     app.drag(onWheel(0), onWheel(fling), 0.1);
     EXPECT_EQ(app.soundCount(), 1);
+    const auto verdictPicture = [] { return find<ImageLoader>(find<VerdictPanel>()); };
+    EXPECT_TRUE(app.advanceUntil([&] { return app.soundCount() == 0; }, kLongestSpin));
+    if (const ImageLoader* picture = verdictPicture()) {
+        EXPECT_FALSE(picture->isVisible());
+        app.advance(0.1);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_EQ(picture->image()->scaleX(), 1);
+    }
     EXPECT_TRUE(app.advanceUntil([] { return !frameClock().isAnimating(); }, kLongestSpin));
-    EXPECT_EQ(app.soundCount(), 0);
     app.advance(0.5);
 }
 

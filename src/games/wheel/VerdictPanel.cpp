@@ -2,7 +2,7 @@
 
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
-#include "display/time/Tween.h"
+#include "display/time/Clock.h"
 #include "kit/ImageLoader.h"
 #include "kit/Label.h"
 #include "theme/MyTheme.h"
@@ -15,8 +15,8 @@ constexpr Rgb kUnluckyColor = 0x800000;
 
 /// The picture's larger side, of the card's width.
 constexpr double kPictureShare = 0.5;
+/// The picture follows its text a moment later.
 constexpr double kPictureDelay = 0.1;
-constexpr double kPictureGrowTime = 0.3;
 
 }  // namespace
 
@@ -43,8 +43,8 @@ void VerdictPanel::showPicture(const Texture& texture)
     const double side = kPictureShare * width();
     auto* picture = add<ImageLoader>(texture);
     picture->setSize(QSizeF(texture.size()).scaled(side, side, Qt::KeepAspectRatio));
-    picture->image()->setScale(0);
-    tween(picture->image(), kPictureGrowTime, Easing::EaseOutBack).delay(kPictureDelay).scale(1);
+    picture->setVisible(false);
+    frameClock().delayCall(picture, kPictureDelay, [picture] { picture->setVisible(true); });
 }
 
 void VerdictPanel::showText(const QString& text, Rgb color)
