@@ -125,7 +125,7 @@ void MyTheme::addFormRules()
         input.setHeight(Main::HEADER_HEIGHT - Main::GAP * 0.1);
         input.setMinSize(scaled(44, 44));
         input.setMinTouchSize(scaled(66, 66));
-        input.setPadding(scaled(symmetricMargins(14, 4)));
+        input.setPadding(scaled(4));
         input.setFormat(contentFormat(Main::SMALL_FONT_SIZE, VERY_LIGHT_TEXT_COLOR));
     });
     setRule<Check>(SAVE_CHECK, [this](Check& check) {

@@ -38,7 +38,9 @@ TEST(Theme, MetricsFollowTheStage)
 TEST(Theme, AHeaderInputIsATenthOfAGapLowerThanTheHeader)
 {
     TestScreen screen({1024, 768});
-    EXPECT_NEAR(screen.stage().add<TextInput>("", MyTheme::HEADER_TEXTINPUT)->height(), 63.96, 1e-9);
+    const auto* input = screen.stage().add<TextInput>("", MyTheme::HEADER_TEXTINPUT);
+    EXPECT_NEAR(input->height(), 63.96, 1e-9);
+    EXPECT_EQ(input->padding(), QMarginsF(4, 4, 4, 4));
 }
 
 TEST(Theme, ButtonsShowTheirStates)
