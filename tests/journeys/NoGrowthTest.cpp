@@ -2,10 +2,14 @@
 // What the first round keeps (caches, atlas pages, the symbol of the day) is the measure for the others.
 // CI makes a few rounds; PICTUREBOARD_GROWTH_ROUNDS=100 makes more by hand.
 
+#include "crop/CropPanel.h"
+#include "dialogs/PassPanel.h"
 #include "display/gpu/Texture.h"
 #include "elements/Picture.h"
 #include "elements/SimpleTextBox.h"
-#include "support/app/Journey.h"
+#include "support/app/WebJourney.h"
+
+#include <QImage>
 
 namespace pictureboard {
 namespace {
@@ -13,6 +17,7 @@ namespace {
 constexpr int kRounds = 3;
 /// Enough for every pop-up and every overlay of a game, a few of them over each other.
 constexpr int kMostBacks = 6;
+constexpr QSize kPhotoSize{900, 600};
 
 struct Census {
     int objects = liveDisplayObjects();
@@ -26,13 +31,10 @@ void PrintTo(const Census& census, std::ostream* out)
     *out << census.objects << " display objects and " << census.textures << " textures";
 }
 
-class Visitor : public Journey {
+class Visitor : public WebJourney {
 public:
     Visitor()
-        : Journey({.withSite = true})
     {
-        settle();
-        site->content.addSamples();
         restart();
         closeAll();
         // Two pictures and a text, so that every game is offered.
@@ -40,6 +42,16 @@ public:
             pictures.push_back(board().placeElement(std::make_unique<Picture>("01_00"), place));
         text = board().placeElement(std::make_unique<SimpleTextBox>("Calm", TextFormat(), QSizeF(200, 100)),
                                     {640, 600});
+        // A template behind a password, and a photo to crop.
+        openSaveDialog();
+        fillIn("Kept", "sesame");
+        tapText(loc("SAVE_TMPL"));
+        takeToast();
+        closeDialog();
+        device.photoToPick = home.path() + "/photo.jpg";
+        QImage photo(kPhotoSize, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        photo.save(*device.photoToPick);
     }
 
     /// Draws what shows, which makes its textures, and goes back until the board shows alone.
@@ -70,6 +82,8 @@ public:
         waitForSlide();
         closeAll();
 
+        visitScreensBeyondTheMenus();
+
         for (const auto& [element, action] :
              {std::pair{pictures.front(), "btn_effects"}, {text, "btn_edit"}, {text, "btn_effects"}}) {
             SCOPED_TRACE(action);
@@ -80,6 +94,38 @@ public:
             closeAll();
             tap({1200, 750});
         }
+    }
+
+    /// The screens that open from other screens.
+    void visitScreensBeyondTheMenus()
+    {
+        pick(MenuCommand::OwnSymbols);
+        tapText(loc("FROM_CR"));
+        settle();
+        EXPECT_NE(topPopUp<CropPanel>(), nullptr);
+        closeAll();
+
+        pick(MenuCommand::Information);
+        tapText(loc("ADV_APPS"));
+        closeAll();
+
+        pick(MenuCommand::WebContent);
+        advanceUntil([this] { return !entries().items().empty(); });
+        openVote(0);
+        closeAll();
+
+        Main::SEARCH_TIMES = 0;  // Each round searches as if on another day, within the daily quota.
+        openSearch();
+        search("stars");
+        advanceUntil([] { return find<ListBase>()->rendererAt(1) != nullptr; });
+        pickResult(1);
+        settle();
+        closeAll();
+
+        pickSaved(0);
+        waitForSlide();
+        EXPECT_NE(topPopUp<PassPanel>(), nullptr);
+        closeAll();
     }
 
     std::vector<Element*> pictures;
