@@ -1,5 +1,6 @@
 #include "games/wheel/VerdictPanel.h"
 #include "games/wheel/Wheel.h"
+#include "games/wheel/WheelGame.h"
 #include "kit/ImageLoader.h"
 #include "kit/Label.h"
 #include "support/app/PlayJourney.h"
@@ -39,6 +40,10 @@ TEST(WheelOfFortune, EachSpinGivesTheVerdictOfThePictureUnderThePointer)
         PlayJourney app(7, launch);
         app.pick(MenuCommand::Wheel);
         saveShot(app, "wheel");
+        const Header* header = app.topPopUp<WheelGame>()->header();
+        EXPECT_EQ(header->height(), 66 * Main::APP_SCALE);
+        EXPECT_EQ(header->titleLabel()->format().size, Main::MIDDLE_FONT_SIZE);
+        EXPECT_EQ(header->background(), Skin::color(Main::COLORS.blue.header));
         const std::vector<Picture*> icons = findAll<Picture>(find<Wheel>());
         ASSERT_EQ(icons.size(), 12);
 

@@ -6,6 +6,7 @@
 #include "games/wheel/Wheel.h"
 #include "games/wheel/WheelOutcome.h"
 #include "games/wheel/WheelSpin.h"
+#include "theme/MyTheme.h"
 
 namespace pictureboard {
 namespace {
@@ -43,6 +44,9 @@ void fillSectors(Wheel& wheel, const std::vector<Picture*>& pictures)
 WheelGame::WheelGame(const std::vector<Picture*>& pictures)
     : Dialog({.colors = Main::COLORS.blue, .title = loc("WHEEL_FORTUNE")})
 {
+    // The plain look of a header, as high on a low screen as on any other, with a larger title.
+    header()->setStyleName(MyTheme::HEADER);
+    header()->setBackground(Skin::color(Main::COLORS.blue.header));
     body()->setLayout(Row{.gap = Main::GAP, .horizontal = Align::Center, .vertical = Align::Center});
     Wheel* wheel = addFramedWheel(2 * std::min(int(pictures.size()), MAX_PAIRS));
     fillSectors(*wheel, pictures);
