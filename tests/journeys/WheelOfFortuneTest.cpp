@@ -66,6 +66,8 @@ TEST(WheelOfFortune, EachSpinGivesTheVerdictOfThePictureUnderThePointer)
         }
         app.tapIcon("btn_cancel");
         EXPECT_TRUE(app.isBackAtTheBoard());
+        for (const Picture* symbol : app.symbols)
+            EXPECT_EQ(symbol->name, loc("WHEEL_GOOD_SYMBOL"));
     }
 }
 

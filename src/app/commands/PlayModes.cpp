@@ -3,6 +3,7 @@
 #include "animation/AnimatorPanel.h"
 #include "board/Board.h"
 #include "controls/dialogs/Overlays.h"
+#include "data/Loc.h"
 #include "elements/Picture.h"
 #include "games/sky/CloudGame.h"
 #include "games/wheel/WheelGame.h"
@@ -21,8 +22,12 @@ void PlayModes::startWheel()
 {
     std::vector<Picture*> pictures = m_board.childrenOfType<Picture>();
     std::erase_if(pictures, std::not_fn(&Element::isLegalForWheel));
-    if (!pictures.empty())
-        popUps().showModal<WheelGame>(pictures);
+    if (pictures.empty())
+        return;
+    // What the wheel says when it stops on one of them. They keep it; nothing stores it.
+    for (Picture* picture : pictures)
+        picture->name = loc("WHEEL_GOOD_SYMBOL");
+    popUps().showModal<WheelGame>(pictures);
 }
 
 void PlayModes::startMeditation()

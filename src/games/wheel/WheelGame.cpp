@@ -33,7 +33,7 @@ void fillSectors(Wheel& wheel, const std::vector<Picture*>& pictures)
     };
     const std::vector<WheelOutcome> outcomes = shuffledOutcomes();
     for (int pair = 0; pair < wheel.numSectors() / 2; ++pair) {
-        fill(2 * pair, pictures[pair]->clonePicture(), loc("WHEEL_GOOD_SYMBOL"));
+        fill(2 * pair, pictures[pair]->clonePicture(), pictures[pair]->name);
         fill(2 * pair + 1, std::make_unique<Picture>(assets().texture(outcomes[pair].texture)),
              outcomes[pair].verdict);
     }

@@ -15,7 +15,7 @@ class WheelGame : public Dialog {
 public:
     static constexpr int MAX_PAIRS = 6;
 
-    /// There must be a picture. Only the first MAX_PAIRS take part.
+    /// There must be a picture. Only the first MAX_PAIRS take part, each with its name as its verdict.
     explicit WheelGame(const std::vector<Picture*>& pictures);
 
 private:
