@@ -1,5 +1,6 @@
 #include "controls/dialogs/Notificator.h"
 #include "display/particles/ParticleSystem.h"
+#include "games/sky/CloudGame.h"
 #include "games/sky/CloudWinPanel.h"
 #include "games/sky/Sky.h"
 #include "support/app/PlayJourney.h"
@@ -85,6 +86,26 @@ TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
     EXPECT_EQ(app.topPopUp(), nullptr);
 }
 
+TEST(SkyGame, TheElementFliesOverTheScoreButUnderTheCancelButton)
+{
+    PlayJourney app;
+    startGame(app);
+    const Sky* sky = find<Sky>();
+    ASSERT_TRUE(app.advanceUntil([&] { return sky->flyingElement(); }));
+    DisplayObject* element = sky->flyingElement();
+    const std::vector<DisplayObject*> shown = shownIn(&app.stage());
+    const auto depth = [&](const DisplayObject* object) {
+        return std::ranges::find(shown, object) - shown.begin();
+    };
+    EXPECT_GT(depth(element), depth(findText(loc("START_SCORE"))));
+
+    // An element that passes over the cancel button leaves it to be pressed.
+    const DisplayObject* cancel = findIcon("btn_cancel");
+    element->setPosition(element->parentContainer()->globalToLocal(centerOnStage(cancel)));
+    EXPECT_LT(depth(element), depth(cancel));
+    EXPECT_TRUE(app.stage().hitTest(centerOnStage(cancel))->isWithin(cancel));
+}
+
 TEST(SkyGame, LeavingEarlyKeepsNoScore)
 {
     PlayJourney app;
@@ -102,9 +123,17 @@ TEST(SkyGame, LeavingEarlyKeepsNoScore)
 
 TEST(SkyGame, FitsEveryScreen)
 {
-    for (const Launch& launch : {Launch{{800, 480}, "ru"}, Launch{{1280, 800}}, Launch{{2560, 1600}, "ru"}}) {
+    for (const Launch& launch : {Launch{{800, 480}, "ru"}, Launch{{1280, 800}}, Launch{{1920, 1080}, "ru"},
+                                 Launch{{2560, 1600}, "ru"}}) {
         PlayJourney app(3, launch);
         startGame(app);
+        const QRectF score = findText(loc("START_SCORE"))->boundsIn(&app.stage());
+        const QRectF time = findText(loc("START_TIMER"))->boundsIn(&app.stage());
+        EXPECT_EQ(score.top(), 0);
+        EXPECT_EQ(time.height(), 2 * Main::GAP);
+        EXPECT_NEAR((score.left() + time.right()) / 2, launch.size.width() / 2 + Main::GAP, 1);
+        EXPECT_THAT(shrunkTexts(find<CloudGame>()), testing::IsEmpty());
+
         catchElement(app);
         app.advance(2);
         saveShot(app, "sky");

@@ -49,15 +49,21 @@ void CloudGame::initialize()
 
 void CloudGame::addControls()
 {
-    const double margin = Main::GAP / 2;
-    auto* labels = add<LayoutGroup>(Row{.gap = Main::GAP});
+    // The row is as wide as the screen but starts a gap from its left edge, so the pair stands a gap right
+    // of the middle. The flying element passes in front of it, and behind the cancel button.
+    auto* labels = m_sky->addOverClouds<LayoutGroup>(Row{.gap = Main::GAP, .horizontal = Align::Center});
     labels->setTouchable(false);
-    setAnchors(labels, {.top = margin, .centerX = 0});
+    labels->setSize({double(Main::STAGE_WIDTH), 2 * Main::GAP});
+    labels->setPosition({Main::GAP, 0});
     m_scoreLabel = labels->add<Label>(loc("START_SCORE"), MyTheme::PRELOADER_LABEL);
     m_timeLabel = labels->add<Label>(loc("START_TIMER"), MyTheme::PRELOADER_LABEL);
-    for (Label* label : {m_scoreLabel, m_timeLabel})
+    for (Label* label : {m_scoreLabel, m_timeLabel}) {
         label->setSize({kLabelShare * Main::STAGE_WIDTH, 2 * Main::GAP});
+        // A line of the font is a little higher than the box; it stands out of it rather than shrink.
+        label->setOverflow(TextOverflow::Show);
+    }
 
+    const double margin = Main::GAP / 2;
     auto* cancelButton = add<NewMenuButton>("btn_cancel");
     setAnchors(cancelButton, {.left = margin, .top = margin});
     connect(cancelButton, &Button::triggered, this, &Disposable::dispose);

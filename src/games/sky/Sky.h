@@ -14,6 +14,13 @@ class Sky : public Container {
 public:
     Sky(QSizeF size, const std::vector<Element*>& elements);
 
+    /// Shows something over the clouds and under the flying element.
+    template <typename T, typename... Arguments>
+    T* addOverClouds(Arguments&&... arguments)
+    {
+        return addChild(std::make_unique<T>(std::forward<Arguments>(arguments)...), childIndex(m_copies));
+    }
+
     /// The copy that can be caught now, or null.
     DisplayObject* flyingElement() const;
     /// Stops the flight for good, and takes no more touches.
