@@ -17,7 +17,7 @@ TEST(SkyFlight, AnItemGrowsAlongItsLineAndStartsAgainOnceItHasLeftTheScreen)
 {
     // Everything starts 1000 away, 640 right of the line of flight and 360 below it.
     setRandomSource([] { return 0.75; });
-    SkyFlight flight({1280, 800}, 256, 1);
+    SkyFlight flight({1280, 800}, 1);
     EXPECT_FALSE(flight.element());
 
     fly(flight, 150);
@@ -38,7 +38,7 @@ TEST(SkyFlight, AnItemGrowsAlongItsLineAndStartsAgainOnceItHasLeftTheScreen)
 TEST(SkyFlight, TheSkyStaysFullAndInOrderWhileHitsShortenTheFocalLength)
 {
     seedRandom(1);
-    SkyFlight flight({1280, 800}, 256, 3);
+    SkyFlight flight({1280, 800}, 3);
     for (int hit = 0; hit < 20; ++hit) {
         flight.shortenFocalLength();
         fly(flight, 100);

@@ -44,7 +44,7 @@ std::unique_ptr<DisplayObject> flyingCopy(Element& element)
 
 Sky::Sky(QSizeF size, const std::vector<Element*>& elements)
     : m_cloud(assets().texture("cloud"))
-    , m_flight(size, m_cloud.width(), int(elements.size()))
+    , m_flight(size, int(elements.size()))
 {
     m_cloud.centerPivot();
     add<Quad>(size, kSkyColor)->setTouchable(false);
@@ -88,7 +88,6 @@ void Sky::showClouds()
         m_cloud.setPosition(cloud.position);
         m_cloud.setScale(cloud.scale);
         m_cloud.setRotation(cloud.rotation);
-        m_cloud.setAlpha(cloud.alpha);
         m_cloudLayer->addImage(m_cloud);
     }
 }

@@ -24,15 +24,10 @@ constexpr double kLayerLift = 100;
 constexpr double kCarrierDrop = 50;
 constexpr double kElementDrop = 90;
 
-// A cloud neither pops up nor whites out the screen: it gathers at first, and thins as it reaches the eye.
-constexpr double kGatheringSteps = 20;
-constexpr double kThinningScale = 3;
-
 }  // namespace
 
-SkyFlight::SkyFlight(QSizeF screen, double itemSize, int carrierCount)
+SkyFlight::SkyFlight(QSizeF screen, int carrierCount)
     : m_screen({0, 0}, screen)
-    , m_itemSize(itemSize)
     , m_focal(kFocalStart)
 {
     for (int index = 0; index < carrierCount + kCloudCount; ++index)
@@ -67,7 +62,6 @@ void SkyFlight::respawn(CloudItem& item) const
     item.offset = {m_screen.width() * randomBetween(-1, 1),
                    m_screen.height() * randomBetween(kLayerTop, kLayerBottom) - kLayerLift};
     item.zpos = randomBetween(kNearestStart, kFarthestStart);
-    item.age = 0;
     item.box.reset();
 }
 
@@ -79,10 +73,9 @@ void SkyFlight::sight(CloudItem& item)
         position.setY(m_screen.center().y() + kCarrierDrop);
         m_element = {{position.x(), m_screen.center().y() + kElementDrop}, scale};
     } else {
-        const double alpha = std::min({1.0, ++item.age / kGatheringSteps, kThinningScale / scale});
-        m_clouds.push_back({position, scale, item.rotation, alpha});
+        m_clouds.push_back({position, scale, item.rotation});
     }
-    const QSizeF size(m_itemSize * scale, m_itemSize * scale);
+    const QSizeF size(kItemSize * scale, kItemSize * scale);
     item.box = QRectF(position - centerOf(size), size);
 }
 

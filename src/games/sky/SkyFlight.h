@@ -16,12 +16,13 @@ public:
         QPointF position;
         double scale;
         double rotation = 0;
-        double alpha = 1;
     };
 
     /// Besides the clouds there are unseen carriers, the nearest of which the element rides on. An item has
-    /// left the screen when a square of `itemSize` around it has.
-    SkyFlight(QSizeF screen, double itemSize, int carrierCount);
+    /// left the screen when a square of kItemSize around it has, whatever size a cloud is drawn at.
+    static constexpr double kItemSize = 256;
+
+    SkyFlight(QSizeF screen, int carrierCount);
 
     /// Flies on by one step of the frame clock.
     void advance();
@@ -40,7 +41,6 @@ private:
         double rotation;
         QPointF offset;  ///< From the line of flight.
         double zpos = 0;
-        int age = 0;                ///< In steps, since it started again.
         std::optional<QRectF> box;  ///< Where it was last seen.
     };
 
@@ -48,7 +48,6 @@ private:
     void sight(CloudItem& item);
 
     QRectF m_screen;
-    double m_itemSize;
     int m_focal;
     int m_focalCount = 0;  ///< The steps in which the focal length still shrinks.
     std::vector<CloudItem> m_items;
