@@ -1,10 +1,14 @@
 #include "controls/dialogs/Notificator.h"
 #include "display/particles/ParticleSystem.h"
+#include "elements/SimpleTextBox.h"
+#include "elements/TextBox.h"
 #include "games/sky/CloudGame.h"
 #include "games/sky/CloudWinPanel.h"
 #include "games/sky/Sky.h"
 #include "support/app/PlayJourney.h"
 #include "support/platform/Listening.h"
+
+#include <set>
 
 namespace pictureboard {
 namespace {
@@ -104,6 +108,37 @@ TEST(SkyGame, TheElementFliesOverTheScoreButUnderTheCancelButton)
     element->setPosition(element->parentContainer()->globalToLocal(centerOnStage(cancel)));
     EXPECT_LT(depth(element), depth(cancel));
     EXPECT_TRUE(app.stage().hitTest(centerOnStage(cancel))->isWithin(cancel));
+}
+
+/// Where the pivot lies in the box of what is drawn, in shares of its sides.
+QPointF pivotShare(const DisplayObject* object)
+{
+    const QRectF box = object->ownBounds();
+    const QPointF offset = object->pivot() - box.topLeft();
+    return {offset.x() / box.width(), offset.y() / box.height()};
+}
+
+TEST(SkyGame, TextsFlyByTheirOwnPivots)
+{
+    PlayJourney app(0);
+    const TextFormat format{.size = Main::BIG_FONT_SIZE};
+    const Element* arc =
+        app.board().placeElement(std::make_unique<TextBox>("I can\rdo it", format), {640, 200});
+    const Element* straight = find<SimpleTextBox>(&app.board());
+    startGame(app);
+
+    const Sky* sky = find<Sky>();
+    std::set<const Element*> flown;
+    while (flown.size() < 2) {
+        ASSERT_TRUE(app.advanceUntil([&] { return sky->flyingElement(); }));
+        const DisplayObject* copy = sky->flyingElement();
+        const Element* text = copy->ownBounds().size() == arc->ownBounds().size() ? arc : straight;
+        EXPECT_NEAR(pivotShare(copy).x(), pivotShare(text).x(), 0.01);
+        EXPECT_NEAR(pivotShare(copy).y(), pivotShare(text).y(), 0.01);
+        flown.insert(text);
+        catchElement(app);
+    }
+    EXPECT_LT(pivotShare(arc).y(), 0.4);
 }
 
 TEST(SkyGame, LeavingEarlyKeepsNoScore)

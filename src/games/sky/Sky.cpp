@@ -17,7 +17,8 @@ constexpr int kPauseSteps = kStepsPerSecond;
 /// A flattened text is sharp up to this scale.
 constexpr double kSharpScale = 2;
 
-/// A text as one picture. Left a text, it would be drawn anew again and again as it grows.
+/// A text as one picture. Left a text, it would be drawn anew again and again as it grows. It keeps the
+/// text's pivot: a straight text flies by the middle of its box, an arc text by that of its first line.
 std::unique_ptr<Image> flattened(Element& text)
 {
     const QRectF bounds = text.ownBounds();
@@ -29,7 +30,7 @@ std::unique_ptr<Image> flattened(Element& text)
     });
     auto image = std::make_unique<Image>(Texture(picture));
     image->setSize(bounds.size());
-    image->centerPivot();
+    image->setPivot(text.pivot() - bounds.topLeft());
     return image;
 }
 
