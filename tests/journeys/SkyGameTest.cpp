@@ -5,8 +5,10 @@
 #include "games/sky/CloudGame.h"
 #include "games/sky/CloudWinPanel.h"
 #include "games/sky/Sky.h"
+#include "kit/ImageLoader.h"
 #include "support/app/PlayJourney.h"
 #include "support/platform/Listening.h"
+#include "theme/MyTheme.h"
 
 #include <set>
 
@@ -36,6 +38,34 @@ void skipSeconds(Journey& app, int seconds)
     while (seconds-- > 0)
         wallClock().advance(1);
     app.settle();
+}
+
+/// The picture takes the panel's height less its neighbours and seven gaps. The share buttons are each half
+/// the row less half a gap wide, so that with their gap they stand out of its right end by a gap.
+void expectResultLayout(const CloudWinPanel& panel)
+{
+    const auto line = [&](const char* style) {
+        const std::vector<Label*> labels = findAll<Label>(panel.body());
+        return (*std::ranges::find(labels, QString(style), &Label::styleName))->boundsIn(&panel);
+    };
+    const QRectF title = line(MyTheme::MIDDLE_LABEL);
+    const QRectF invitation = line(MyTheme::SMALL_LABEL);
+    const QRectF facebook = findText(loc("FACEBOOK"), &panel)->boundsIn(&panel);
+    const QRectF twitter = findText(loc("TWITTER"), &panel)->boundsIn(&panel);
+    const std::vector<ImageLoader*> pictures = findAll<ImageLoader>(panel.body());
+    const QRectF picture = (*std::ranges::find_if(pictures, [](const ImageLoader* loader) {
+                               return loader->source().contains("/04/");
+                           }))->boundsIn(&panel);
+    const double gap = Main::GAP;
+
+    EXPECT_NEAR(picture.height(),
+                panel.height() - title.height() - invitation.height() - facebook.height() - 7 * gap, 1);
+    EXPECT_NEAR(title.width(), 0.9 * panel.width(), 1);
+    EXPECT_NEAR(facebook.left(), title.left(), 1);
+    EXPECT_NEAR(facebook.width(), (title.width() - gap) / 2, 1);
+    EXPECT_NEAR(twitter.left() - facebook.right(), 2 * gap, 1);
+    EXPECT_NEAR(twitter.right(), title.right() + gap, 1);
+    EXPECT_NEAR(title.top() - panel.header()->height() - gap, panel.height() - gap - facebook.bottom(), 1);
 }
 
 TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
@@ -175,7 +205,9 @@ TEST(SkyGame, FitsEveryScreen)
         skipSeconds(app, 120);
         app.advance(1.5);
         saveShot(app, "sky-result");
-        EXPECT_THAT(shrunkTexts(find<CloudWinPanel>()), testing::IsEmpty());
+        const CloudWinPanel* panel = find<CloudWinPanel>();
+        EXPECT_THAT(shrunkTexts(panel), testing::IsEmpty());
+        expectResultLayout(*panel);
         app.tapText(loc("TWITTER"));
     }
 }

@@ -22,6 +22,8 @@ constexpr QSizeF kPanelShare(0.75, 0.8);
 constexpr QPointF kFireworksOrigin(0.4, 0.3);
 
 constexpr double kContentShare = 0.9;  ///< Of the panel's width.
+/// The panel's height that the picture leaves to its neighbours, besides their own heights, in gaps.
+constexpr double kPictureMargins = 7;
 constexpr double kFireworksScale = 1.6;
 constexpr auto kFireworksSound = "firework";
 
@@ -65,28 +67,37 @@ void CloudWinPanel::celebrate()
 
 void CloudWinPanel::addContent(const QString& title)
 {
-    const double sideMargin = (1 - kContentShare) / 2 * width();
-    body()->setLayout(Column{.gap = Main::GAP / 2, .horizontal = Align::Fill});
-    body()->setPadding({sideMargin, Main::GAP, sideMargin, Main::GAP});
+    const double lineWidth = kContentShare * width();
+    body()->setLayout(Column{.gap = Main::GAP / 2, .horizontal = Align::Center, .vertical = Align::Center});
+    body()->setPadding(Main::GAP);
 
-    body()->add<Label>(title, MyTheme::MIDDLE_LABEL);
+    auto* heading = body()->add<Label>(title, MyTheme::MIDDLE_LABEL);
     auto* picture = body()->add<ImageLoader>(m_picturePath);
     picture->setPlaceholder(assets().texture("w_loading"));
-    picture->setStretch();
-    body()->add<Label>(loc("CLOUD_SHARE"), MyTheme::SMALL_LABEL);
+    auto* invitation = body()->add<Label>(loc("CLOUD_SHARE"), MyTheme::SMALL_LABEL);
 
-    auto* row = body()->add<LayoutGroup>(Row{.gap = 2 * Main::GAP, .vertical = Align::Fill});
+    // The two buttons and their gap are a gap wider than the row, and stand out of it on the right.
+    auto* row = body()->add<LayoutGroup>(
+        Row{.gap = 2 * Main::GAP, .horizontal = Align::End, .vertical = Align::Fill});
+    const double buttonWidth = (lineWidth - Main::GAP) / 2;
     addShareButton(*row, loc("FACEBOOK"), "btn_facebook",
-                   device().isIos() ? &ShareIt::loginFacebook : &ShareIt::shareSocialComposer);
-    addShareButton(*row, loc("TWITTER"), "btn_twitter", &ShareIt::postTwitterPic);
+                   device().isIos() ? &ShareIt::loginFacebook : &ShareIt::shareSocialComposer)
+        ->setWidth(buttonWidth);
+    addShareButton(*row, loc("TWITTER"), "btn_twitter", &ShareIt::postTwitterPic)->setWidth(buttonWidth);
+
+    for (Control* line : std::initializer_list<Control*>{heading, invitation, row})
+        line->setWidth(lineWidth);
+    picture->setHeight(height() - heading->height() - invitation->height() - row->height() -
+                       kPictureMargins * Main::GAP);
 }
 
-void CloudWinPanel::addShareButton(LayoutGroup& row, const QString& text, const QString& iconName, Share how)
+Button* CloudWinPanel::addShareButton(LayoutGroup& row, const QString& text, const QString& iconName,
+                                      Share how)
 {
     auto* button = row.add<Button>(text);
     button->setIcon(assets().texture(iconName));
-    button->setStretch();
     connect(button, &Button::triggered, this, [this, how] { share(how); });
+    return button;
 }
 
 void CloudWinPanel::share(Share how)

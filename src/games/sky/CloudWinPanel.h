@@ -4,6 +4,7 @@
 
 namespace pictureboard {
 
+class Button;
 class ShareIt;
 
 /// Ends a sky game: shows the score and offers to share it. A record is stored at once, and celebrated.
@@ -20,7 +21,7 @@ private:
 
     void celebrate();
     void addContent(const QString& title);
-    void addShareButton(LayoutGroup& row, const QString& text, const QString& iconName, Share how);
+    Button* addShareButton(LayoutGroup& row, const QString& text, const QString& iconName, Share how);
     void share(Share how);
 
     int m_score;
