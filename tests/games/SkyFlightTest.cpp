@@ -54,5 +54,25 @@ TEST(SkyFlight, TheSkyStaysFullAndInOrderWhileHitsShortenTheFocalLength)
     EXPECT_EQ(flight.focalLength(), 336);
 }
 
+TEST(SkyFlight, ACloudGathersAtFirstAndThinsAsItReachesTheEye)
+{
+    seedRandom(2);
+    SkyFlight flight({1280, 800}, 1);
+    flight.advance();
+    for (const SkyFlight::Sighting& cloud : flight.clouds())
+        EXPECT_LT(cloud.alpha, 0.1);
+
+    // Else one cloud close by whites out the screen, and the score over it.
+    int closeClouds = 0;
+    for (int step = 0; step < 2000; ++step) {
+        flight.advance();
+        for (const SkyFlight::Sighting& cloud : flight.clouds()) {
+            closeClouds += cloud.scale > 3;
+            EXPECT_LE(cloud.alpha, std::min(1.0, 3 / cloud.scale)) << cloud.scale;
+        }
+    }
+    EXPECT_GT(closeClouds, 0);
+}
+
 }  // namespace
 }  // namespace pictureboard

@@ -89,6 +89,7 @@ void Sky::showClouds()
         m_cloud.setPosition(cloud.position);
         m_cloud.setScale(cloud.scale);
         m_cloud.setRotation(cloud.rotation);
+        m_cloud.setAlpha(cloud.alpha);
         m_cloudLayer->addImage(m_cloud);
     }
 }

@@ -24,6 +24,11 @@ constexpr double kLayerLift = 100;
 constexpr double kCarrierDrop = 50;
 constexpr double kElementDrop = 90;
 
+// A cloud neither pops up nor whites out the screen: it gathers at first, and thins as it reaches the eye,
+// so that the score over it stays readable.
+constexpr double kGatheringSteps = 20;
+constexpr double kThinningScale = 3;
+
 }  // namespace
 
 SkyFlight::SkyFlight(QSizeF screen, int carrierCount)
@@ -62,6 +67,7 @@ void SkyFlight::respawn(CloudItem& item) const
     item.offset = {m_screen.width() * randomBetween(-1, 1),
                    m_screen.height() * randomBetween(kLayerTop, kLayerBottom) - kLayerLift};
     item.zpos = randomBetween(kNearestStart, kFarthestStart);
+    item.age = 0;
     item.box.reset();
 }
 
@@ -73,7 +79,8 @@ void SkyFlight::sight(CloudItem& item)
         position.setY(m_screen.center().y() + kCarrierDrop);
         m_element = {{position.x(), m_screen.center().y() + kElementDrop}, scale};
     } else {
-        m_clouds.push_back({position, scale, item.rotation});
+        const double alpha = std::min({1.0, ++item.age / kGatheringSteps, kThinningScale / scale});
+        m_clouds.push_back({position, scale, item.rotation, alpha});
     }
     const QSizeF size(kItemSize * scale, kItemSize * scale);
     item.box = QRectF(position - centerOf(size), size);

@@ -16,6 +16,7 @@ public:
         QPointF position;
         double scale;
         double rotation = 0;
+        double alpha = 1;
     };
 
     /// Besides the clouds there are unseen carriers, the nearest of which the element rides on. An item has
@@ -41,6 +42,7 @@ private:
         double rotation;
         QPointF offset;  ///< From the line of flight.
         double zpos = 0;
+        int age = 0;                ///< In steps, since it started again.
         std::optional<QRectF> box;  ///< Where it was last seen.
     };
 
