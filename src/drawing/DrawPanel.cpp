@@ -21,17 +21,17 @@ void showSettings(DrawCanvas& canvas)
         ->slideIn();
 }
 
+/// Strokes of which no pixel shows still give a picture: a transparent one of the whole canvas.
 std::unique_ptr<Picture> pictureOf(DrawCanvas& canvas)
 {
     const QImage whole = copyAsBitmapData(canvas);
     const QRect drawn = visibleBounds(whole);
-    if (drawn.isNull())
-        return nullptr;
+    const QImage cut = drawn.isEmpty() ? whole : whole.copy(drawn);
 
-    auto picture = std::make_unique<Picture>(Texture(whole.copy(drawn)));
+    auto picture = std::make_unique<Picture>(Texture(cut));
     picture->isLegalForWheel = false;
     picture->isLegalForAnimation = false;
-    picture->setPosition(QRectF(drawn).center());
+    picture->setPosition(QPointF(drawn.topLeft()) + QPointF(cut.width(), cut.height()) / 2);
     return picture;
 }
 

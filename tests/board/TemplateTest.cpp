@@ -169,6 +169,20 @@ TEST_F(Templates, OpeningAnotherOrClearingAbandonsALoad)
     EXPECT_EQ(Main::BG, builtin.bgimage);
 }
 
+TEST_F(Templates, RowsClearWhatWasAddedWhileTheyWereRead)
+{
+    placeBlock({0, 0, 50, 50});
+    ASSERT_TRUE(save());
+    for (const TemplateSample& sample :
+         {sampleOf(LoadData::userTemplates.first()), sampleOf(LoadData::builtinTemplates.first())}) {
+        loader->open(sample);
+        const Guard<Element> meanwhile = placeBlock({500, 500, 50, 50}, Qt::blue);
+        settle();
+        EXPECT_FALSE(meanwhile) << "it lies under the template";
+        EXPECT_FALSE(board->sceneElements().empty());
+    }
+}
+
 TEST_F(Templates, APublishedBoardComesBackFromTheSiteWithTheSamePixels)
 {
     StandInSite site;

@@ -198,5 +198,48 @@ TEST_F(Tool, LetsGoOfAPictureThatRemovesItselfUnderTheFinger)
     EXPECT_FALSE(tools.isVisible());
 }
 
+class ToolOnAStage : public testing::TestWithParam<QSize>, public TestBoard {
+protected:
+    ToolOnAStage()
+        : TestBoard(GetParam())
+    {
+    }
+};
+
+TEST_P(ToolOnAStage, KeepsEveryHandleOnTheStageWhereverTheElementLies)
+{
+    const QRectF stageRect(QPointF(), Main::stageSize());
+    const QRectF reachable = stageRect.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    TransformTools& tools = board->tools();
+    const TextFormat format{.font = "Arial", .size = 30};
+    const std::vector<Element*> elements{
+        placeBlock({0, 0, 150, 100}), place<TextBox>({}, "Hello, wide world", format),
+        place<SimpleTextBox>({}, "Hello", format, QSizeF(300, 200)),
+        place<Badge>({}, BadgeSource{.textures = "51_00", .colors = "1, 2", .type = "multi-layer-app"})};
+    settle();
+
+    for (Element* element : elements) {
+        for (const QPointF direction :
+             {QPointF(-1, -1), {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}) {
+            element->setPosition(stageRect.center() + QPointF(direction.x() * stageRect.width(),
+                                                              direction.y() * stageRect.height()));
+            element->setRotation(direction.x() * direction.y() * 0.3);
+            tools.setTarget(element);
+            for (const DisplayObject* handle : shownIn(&tools.handles())) {
+                if (handle->parentContainer() == &tools.handles()) {
+                    EXPECT_TRUE(reachable.contains(handle->boundsIn(nullptr)))
+                        << element->metaObject()->className() << " towards " << direction.x() << ", "
+                        << direction.y();
+                }
+            }
+        }
+    }
+
+    tap(tools.handles().deleteControl);
+    EXPECT_EQ(board->sceneElements().size(), 3) << "the last one lay at the left edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndLarge, ToolOnAStage, testing::Values(QSize(800, 480), QSize(1920, 1080)));
+
 }  // namespace
 }  // namespace pictureboard

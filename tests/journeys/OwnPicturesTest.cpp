@@ -93,6 +93,23 @@ TEST_F(OwnPictures, LeavingTheDrawingScreenEmptyOrByTheBackKeyOnlyBringsTheMenuB
     EXPECT_TRUE(board().sceneElements().empty());
 }
 
+TEST_F(OwnPictures, TheDrawingScreenHidesTheSelectionUntilItIsLeft)
+{
+    for (const QPointF place : {QPointF(500, 200), {500, 500}})
+        board().placeElement(std::make_unique<Picture>(Texture(solidImage({150, 150}, Qt::red))), place);
+    const QRect around(200, 100, 700, 650);
+    const QImage bare = screenshot().copy(around);
+    tap({500, 500});
+    settle();
+    const QImage selected = screenshot().copy(around);
+    ASSERT_GT(differingShare(selected, bare), 0.01) << "handles and a guide";
+
+    pick(MenuCommand::Drawing);
+    EXPECT_EQ(differingShare(screenshot().copy(around), bare), 0);
+    back();
+    EXPECT_EQ(differingShare(screenshot().copy(around), selected), 0);
+}
+
 TEST_F(OwnPictures, APortraitPhotoIsCutByRectangleTurnedAndPutOnTheBoard)
 {
     offerPortraitPhoto();

@@ -22,10 +22,13 @@ void browseOwnSymbols(Board& board)
 
 void startDrawing(Board& board, DisplayObject& cornerMenu)
 {
+    // The selection stays, but its handles and guides would show through the strokes.
     cornerMenu.setVisible(false);
+    board.tools().setAlpha(0);
     auto* panel = popUps().show<DrawPanel>(animationOverlay());
     Disposable::connect(panel, &Disposable::disposing, &cornerMenu,
                         [&cornerMenu] { cornerMenu.setVisible(true); });
+    Disposable::connect(panel, &Disposable::disposing, &board, [&board] { board.tools().setAlpha(1); });
     Disposable::connect(panel, &DrawPanel::closed, &board, [panel, &board] {
         if (panel->result)
             board.addChild(std::move(panel->result));

@@ -25,8 +25,10 @@ void TemplateLoader::open(const TemplateSample& sample)
 {
     QObject* load = begin(sample.bgimage, sample.builtin ? std::nullopt : std::optional(sample.uid));
     readTemplate(sample, load, [this, sample](const Result<QList<ElementRow>>& rows) {
-        if (!rows)
+        if (!rows || rows->isEmpty())
             return;
+        // What the user has added while the rows were read goes too, and with it this load, which ends here.
+        m_board.removeAllFromScene();
         for (const ElementRow& row : *rows)
             m_board.addChild(buildElement({fittedToStage(row, sample)}));
     });

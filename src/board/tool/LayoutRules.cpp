@@ -22,10 +22,10 @@ Extent extentAcross(Qt::Orientation guide, const QRectF& box)
     return guide == Qt::Vertical ? Extent{box.left(), box.right()} : Extent{box.top(), box.bottom()};
 }
 
-double correction(Extent extent, double boardSide)
+/// The move that brings an extent within the allowed one.
+double correction(Extent extent, Extent allowed)
 {
-    constexpr double kAllowance = 2 * GAP;
-    return std::max(0.0, -kAllowance - extent.start) + std::min(0.0, boardSide + kAllowance - extent.end);
+    return std::max(0.0, allowed.start - extent.start) + std::min(0.0, allowed.end - extent.end);
 }
 
 bool linesUp(double first, double second)
@@ -47,8 +47,15 @@ double areaOf(const QRectF& box)
 
 QPointF stickOutCorrection(const QRectF& box, QSizeF board)
 {
-    return {correction({box.left(), box.right()}, board.width()),
-            correction({box.top(), box.bottom()}, board.height())};
+    constexpr double kAllowance = 2 * GAP;
+    return moveInside(box,
+                      QRectF(QPointF(), board).adjusted(-kAllowance, -kAllowance, kAllowance, kAllowance));
+}
+
+QPointF moveInside(const QRectF& box, const QRectF& area)
+{
+    return {correction({box.left(), box.right()}, {area.left(), area.right()}),
+            correction({box.top(), box.bottom()}, {area.top(), area.bottom()})};
 }
 
 bool coversAnother(const QRectF& box, std::span<const Footprint> others)

@@ -1,12 +1,23 @@
 #include "board/tool/ToolHandles.h"
 
 #include "board/tool/LayoutRules.h"
+#include "data/Main.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "elements/TextElement.h"
 
 namespace pictureboard {
 namespace {
+
+/// A handle whose place lies at or beyond the edge of the stage moves in until a finger can reach all of it.
+void keepOnStage(DisplayObject* handle)
+{
+    const QPointF move = moveInside(handle->boundsIn(nullptr), QRectF(QPointF(), Main::stageSize()));
+    if (move.isNull())
+        return;
+    const DisplayObject* space = handle->parentContainer();
+    handle->setPosition(space->globalToLocal(space->localToGlobal(handle->position()) + move));
+}
 
 /// The point is in hundredths of the element's own bounds.
 void place(DisplayObject* handle, bool shown, const Element& element, QPointF point)
@@ -18,6 +29,7 @@ void place(DisplayObject* handle, bool shown, const Element& element, QPointF po
     const QPointF offset(point.x() * box.width() / 100, point.y() * box.height() / 100);
     handle->setPosition(element.transform().map(box.topLeft() + offset));
     handle->setRotation(element.rotation());
+    keepOnStage(handle);
 }
 
 }  // namespace
