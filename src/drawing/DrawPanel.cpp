@@ -21,17 +21,17 @@ void showSettings(DrawCanvas& canvas)
         ->slideIn();
 }
 
-/// Strokes of which no pixel shows still give a picture: a transparent one of the whole canvas.
 std::unique_ptr<Picture> pictureOf(DrawCanvas& canvas)
 {
     const QImage whole = copyAsBitmapData(canvas);
     const QRect drawn = visibleBounds(whole);
-    const QImage cut = drawn.isEmpty() ? whole : whole.copy(drawn);
+    if (drawn.isNull())
+        return nullptr;
 
-    auto picture = std::make_unique<Picture>(Texture(cut));
+    auto picture = std::make_unique<Picture>(Texture(whole.copy(drawn)));
     picture->isLegalForWheel = false;
     picture->isLegalForAnimation = false;
-    picture->setPosition(QPointF(drawn.topLeft()) + QPointF(cut.width(), cut.height()) / 2);
+    picture->setPosition(QRectF(drawn).center());
     return picture;
 }
 

@@ -2,7 +2,6 @@
 #include "controls/color/ColorControl.h"
 #include "controls/dialogs/Overlays.h"
 #include "data/Loc.h"
-#include "display/Bitmaps.h"
 #include "display/time/Random.h"
 #include "drawing/DrawCanvas.h"
 #include "drawing/DrawPanel.h"
@@ -79,22 +78,6 @@ TEST_F(Drawing, UndoTakesTheNewestStrokeAndDeleteTakesAll)
     tap(findIcon("btn_delete"));
     EXPECT_EQ(find<TextureLine>(), nullptr);
     EXPECT_FALSE(button("btn_undo").isEnabled() || button("btn_delete").isEnabled());
-}
-
-TEST_F(Drawing, StrokesThatShowNothingGiveATransparentPictureOfTheWholeStage)
-{
-    open();
-    drag({100, 100}, {400, 100});
-    find<TextureLine>()->setVisible(false);
-    auto* panel = find<DrawPanel>();
-    std::unique_ptr<Picture> result;
-    QObject::connect(panel, &DrawPanel::closed, [&] { result = std::move(panel->result); });
-    tap(findIcon("btn_save"));
-
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->texture().size(), QSize(1280, 800));
-    EXPECT_TRUE(visibleBounds(result->texture().image()).isEmpty());
-    EXPECT_EQ(result->position(), QPointF(640, 400));
 }
 
 TEST_F(Drawing, ALineIsAsThickAsChosenHasSmoothEdgesAndIsNeverFaded)
