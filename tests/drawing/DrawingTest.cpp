@@ -80,6 +80,22 @@ TEST_F(Drawing, UndoTakesTheNewestStrokeAndDeleteTakesAll)
     EXPECT_FALSE(button("btn_undo").isEnabled() || button("btn_delete").isEnabled());
 }
 
+TEST_F(Drawing, StrokesThatShowNothingGiveNoPicture)
+{
+    // An invisible picture of the whole stage would take every touch meant for the board under it.
+    open();
+    drag({100, 100}, {400, 100});
+    find<TextureLine>()->setVisible(false);
+    auto* panel = find<DrawPanel>();
+    bool closed = false;
+    QObject::connect(panel, &DrawPanel::closed, [&] {
+        closed = true;
+        EXPECT_FALSE(panel->result);
+    });
+    tap(findIcon("btn_save"));
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(Drawing, ALineIsAsThickAsChosenHasSmoothEdgesAndIsNeverFaded)
 {
     stage().setColor(kBlack);
