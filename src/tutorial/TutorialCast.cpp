@@ -23,6 +23,11 @@ QString symbolAddress(const QString& stem, int scale)
     return QString("assets/symbols/%1x/%2/%3.png").arg(scale).arg(stem.left(2), stem);
 }
 
+QString screenshotAddress(int n, const QString& edition)
+{
+    return QString("%1/tutorial/%2").arg(edition, kScreenshots.at(n - 1));
+}
+
 double screenshotX(int n, QSizeF stage, double gap)
 {
     return kFirstScreenshotX * stage.width() + (n - 1) * kScreenshotPitch * stage.height() +

@@ -61,15 +61,17 @@ inline constexpr std::array<TutorialSpot, 3> kSpots{{
     {"assets/tutorial/mask3.png", {13, 13, 72, 72}},
 }};
 
-/// The screenshots that pass under the spot, numbered from 1.
-inline constexpr std::array<const char*, 3> kScreenshots{
-    "assets/tutorial/scr1.jpg", "assets/tutorial/scr2.jpg", "assets/tutorial/scr3.png"};
+/// The screenshots that pass under the spot, numbered from 1. Each edition has its own, in its tutorial/.
+inline constexpr std::array<const char*, 3> kScreenshots{"scr1.jpg", "scr2.jpg", "scr3.png"};
 
 /// The rectangle on the stage that a person's picture of that size takes.
 QRectF personRect(const TutorialPerson& person, QSizeF picture, QSizeF stage);
 
 /// The picture of a catalogue symbol at the asset scale.
 QString symbolAddress(const QString& stem, int scale);
+
+/// The picture of screenshot n in that edition.
+QString screenshotAddress(int n, const QString& edition);
 
 /// Where the middle of screenshot n lies across the stage.
 double screenshotX(int n, QSizeF stage, double gap);

@@ -191,7 +191,7 @@ void Tutorial::driftSpot()
     strip->setTouchable(false);
     m_strip = strip;
     for (int n = 1; n <= int(kScreenshots.size()); ++n) {
-        loadTexture(kScreenshots[n - 1], strip, [this, n](Result<Texture> texture) {
+        loadTexture(screenshotAddress(n, Main::LOCALE), strip, [this, n](Result<Texture> texture) {
             if (texture)
                 addScreenshot(n, *texture);
         });

@@ -79,6 +79,38 @@ TEST_F(CatalogueBrowsers, WithoutAUsableCategoryTheHintShowsAndThenTheCategories
     }
 }
 
+QRectF onStage(const Control& control)
+{
+    return control.transformTo(nullptr).mapRect(control.rect());
+}
+
+/// Whether the first toast of a browser leaves all of its categories in sight, and is whole on the stage.
+template <typename Browser>
+void expectTheHintBesideTheCategories()
+{
+    Main::LAST_SELECTED_CATEGORY = Main::LAST_SELECTED_CATEGORY_AFF = -1;
+    const auto* browser = popUps().showModal<Browser>();
+    currentStage().prepareFrame();
+    const auto* hint = find<Notificator>();
+    ASSERT_TRUE(hint);
+    const QRectF place = onStage(*hint);
+    EXPECT_TRUE(place.intersected(onStage(browser->categoryList())).isEmpty()) << typeid(Browser).name();
+    EXPECT_TRUE(QRectF(QPointF(), currentStage().size()).contains(place)) << typeid(Browser).name();
+    popUps().closeTopLevel();
+}
+
+TEST(CatalogueBrowserHints, TheHintLiesOverTheEmptyResultsAndHidesNoCategory)
+{
+    for (const QSize size : {QSize(800, 480), QSize(1920, 1080), QSize(2560, 1600)}) {
+        for (const char* locale : {"en", "ru"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
+            TestScreen screen(size, locale);
+            expectTheHintBesideTheCategories<SymbolPanel>();
+            expectTheHintBesideTheCategories<AffirmationPanel>();
+        }
+    }
+}
+
 TEST_F(CatalogueBrowsers, ChosenCategoriesOutlastACancelAndARestart)
 {
     const auto* symbols = open<SymbolPanel>();

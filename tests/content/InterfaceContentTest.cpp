@@ -2,6 +2,7 @@
 #include "data/Loc.h"
 #include "platform/Storage.h"
 #include "platform/audio/Sound.h"
+#include "tutorial/TutorialCast.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -124,6 +125,16 @@ TEST(InterfaceContent, EveryFontWritesBothLanguages)
                         testing::AllOf(testing::SizeIs(10), testing::Each(testing::Ne(0U))))
                 << qPrintable(file);
         }
+    }
+}
+
+TEST(InterfaceContent, EachEditionsTutorialShowsItsOwnScreens)
+{
+    for (int n = 1; n <= int(kScreenshots.size()); ++n) {
+        const QByteArray english = contentOf(screenshotAddress(n, "en"));
+        const QByteArray russian = contentOf(screenshotAddress(n, "ru"));
+        EXPECT_FALSE(english.isEmpty()) << n;
+        EXPECT_NE(english, russian) << n;
     }
 }
 

@@ -47,6 +47,32 @@ TEST(Shell, TheActMenuOffersWhatTheBoardAllows)
     EXPECT_EQ(actMenu(app), QStringList(loc("NO_ACTION")));
 }
 
+TEST(Shell, TheDrawersRowsAreOfOneHeightWithTheirLabelsWhole)
+{
+    const Launch launches[] = {
+        {.size = {800, 480}, .locale = "ru"},
+        {.size = {1280, 800}, .locale = "en"},
+        {.size = {1920, 1080}, .locale = "ru"},
+    };
+    for (const Launch& launch : launches) {
+        SCOPED_TRACE(qPrintable(QString("%1 %2").arg(launch.locale).arg(launch.size.width())));
+        Journey app(launch);
+        placePicture(app);
+        std::set<double> heights;
+        for (const Menu menu : {Menu::Open, Menu::Add, Menu::Act}) {
+            app.openMenu(menu);
+            for (const auto* list : findAll<List<MenuItem>>(&app.drawer())) {
+                for (int index = 0; index < list->count(); ++index) {
+                    if (const ItemRenderer* row = list->rendererAt(index))
+                        heights.insert(row->height());
+                }
+            }
+            EXPECT_THAT(shrunkTexts(&app.drawer()), testing::IsEmpty());
+        }
+        EXPECT_EQ(heights.size(), 1U) << testing::PrintToString(heights);
+    }
+}
+
 TEST(Shell, TheArrowFollowsTheDrawerHoweverItMoves)
 {
     Journey app;

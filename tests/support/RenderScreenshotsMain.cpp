@@ -1,4 +1,5 @@
-// Renders the screenshots that the tutorial shows: render-screenshots content/tutorial/screens
+// Renders the screenshots that the tutorial shows, in each edition: render-screenshots
+// content/tutorial/screens
 
 #include "support/app/Scenes.h"
 
@@ -23,21 +24,28 @@ void showDrawing(Journey& app)
     app.advance(1);
 }
 
+bool renderEdition(const QString& edition, const QDir& folder)
+{
+    if (!folder.mkpath(edition))
+        return false;
+    const auto path = [&](const char* name) { return folder.filePath(edition + '/' + name); };
+    Journey app({.locale = edition});
+    if (!showBuiltinTemplate(app, "dreams") || !app.screenshot().save(path("scr1.jpg"), nullptr, kQuality))
+        return false;
+    if (!showSymbolCategory(app, 2) || !app.screenshot().save(path("scr2.jpg"), nullptr, kQuality))
+        return false;
+    app.back();
+    if (!showBuiltinTemplate(app, "travel"))
+        return false;
+    showDrawing(app);
+    return app.screenshot().save(path("scr3.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     const QDir folder(QGuiApplication::arguments().value(1, "."));
-    Journey app;
-    if (!folder.mkpath(".") || !showBuiltinTemplate(app, "dreams") ||
-        !app.screenshot().save(folder.filePath("scr1.jpg"), nullptr, kQuality))
-        return EXIT_FAILURE;
-    if (!showSymbolCategory(app, 2) || !app.screenshot().save(folder.filePath("scr2.jpg"), nullptr, kQuality))
-        return EXIT_FAILURE;
-    app.back();
-    if (!showBuiltinTemplate(app, "travel"))
-        return EXIT_FAILURE;
-    showDrawing(app);
-    return app.screenshot().save(folder.filePath("scr3.png")) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

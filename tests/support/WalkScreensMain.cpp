@@ -28,6 +28,7 @@ constexpr int kSiteSymbols = 20;
 constexpr int kSkyGameSeconds = 120;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
+constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
 
 /// A landscape photo with something in it to cut out.
 QImage samplePhoto()
@@ -327,6 +328,15 @@ void walkStart(Walker& app)
     app.advanceUntil([&] { return find<ProgressBar>() == nullptr; });
 }
 
+/// The first start, whose tutorial shows screenshots of the edition under its spot.
+void walkTutorial(Launch launch, const QDir& folder)
+{
+    launch.firstStart = true;
+    Walker app(launch, folder);
+    app.advance(kScreenshotsInView);
+    app.shot("tutorial");
+}
+
 void walk(const Launch& launch, const QDir& folder)
 {
     std::cout << launch.size.width() << 'x' << launch.size.height() << ' ' << qPrintable(launch.locale)
@@ -341,6 +351,7 @@ void walk(const Launch& launch, const QDir& folder)
     walkActMenu(app);
     walkOnline(app);
     walkStart(app);
+    walkTutorial(launch, folder);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ TEST(TutorialCast, TheScreenshotsLieOneBoxApartWithASingleGapAfterTheFirst)
     EXPECT_EQ(screenshotX(3, stage, 25.6), 1024 + 1120 + 25.6);
     EXPECT_EQ(spotAround({280.4, 560}, 25.6), QSizeF(332, 611));
     EXPECT_EQ(symbolAddress("08_04", 2), "assets/symbols/2x/08/08_04.png");
+    EXPECT_EQ(screenshotAddress(3, "ru"), "ru/tutorial/scr3.png");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
+#include "display/text/TextBlock.h"
 #include "kit/panels/Accordion.h"
 #include "theme/MyTheme.h"
 
@@ -52,10 +53,27 @@ std::vector<MenuItem> offeredItems(Menu menu, const Board& board)
     return items;
 }
 
+double labelWidth()
+{
+    return menuWidth() - Main::SIZE_SYMBOL;
+}
+
+/// Of the label that wraps onto the most lines, in any of the three menus.
+double tallestLabel(const TextFormat& format)
+{
+    double tallest = 0;
+    for (const MenuItem& item : menuItems())
+        tallest = std::max(tallest, TextBlock(item.text, format, labelWidth()).size().height());
+    return tallest;
+}
+
 void setUpRow(DefaultItemRenderer& row)
 {
     row.icon()->setSize(QSizeF(kIconSide, kIconSide) * Main::APP_SCALE);
-    row.label()->setWidth(menuWidth() - Main::SIZE_SYMBOL);
+    // Every label has the room of the tallest, so that all rows of the drawer are of one height.
+    Label& label = *row.label();
+    label.setWidth(labelWidth());
+    label.setHeight(tallestLabel(label.format()));
 }
 
 void showItem(DefaultItemRenderer& row, const MenuItem& item)

@@ -40,7 +40,8 @@ void AffirmationPanel::initialize()
             .axis = {Qt::Vertical},
             .option = Option::AffirmationCategory,
             .remembered = Main::LAST_SELECTED_CATEGORY_AFF,
-            .hint = loc("CAT_AFF")});
+            .hint = loc("CAT_AFF"),
+            .results = m_textList});
 }
 
 void AffirmationPanel::showCategory(int index)

@@ -50,7 +50,8 @@ void CatalogueBrowser::search(const QString& query)
 
 void CatalogueBrowser::notify(const QString& text, NotifType type)
 {
-    const Notificator* toast = showToast(text, type);
+    // Over the results rather than in the middle of the stage, where it could hide categories from the user.
+    const Notificator* toast = showToastOver(*m_categories.results, text, type);
     if (m_categories.list->selectedIndex() < 0)
         connect(toast, &Notificator::closed, this, &CatalogueBrowser::revealMoreCategories);
 }

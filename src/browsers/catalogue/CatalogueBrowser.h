@@ -19,6 +19,8 @@ protected:
         Option option;   ///< Where the chosen position is kept.
         int remembered;  ///< One that the list does not have counts as none.
         QString hint;
+        /// What shows a category, empty until one is chosen: the toasts lie over it.
+        const Control* results = nullptr;
     };
 
     CatalogueBrowser(const QString& title, const QString& searchText);

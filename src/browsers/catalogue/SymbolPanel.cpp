@@ -49,7 +49,8 @@ void SymbolPanel::initialize()
             .axis = {Qt::Horizontal},
             .option = Option::SymbolCategory,
             .remembered = Main::LAST_SELECTED_CATEGORY,
-            .hint = loc("CAT_SYMBOLS")});
+            .hint = loc("CAT_SYMBOLS"),
+            .results = m_symbolList});
     m_symbolList->scrollToItem(Main::LAST_SELECTED_SYMBOL);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/dialogs/Notificator.h"
 
 #include "data/Main.h"
+#include "display/Stage.h"
 #include "display/assets/AssetStore.h"
 #include "display/time/Tween.h"
 #include "kit/ImageLoader.h"
@@ -57,6 +58,25 @@ void Notificator::close()
 Notificator* showToast(const QString& text, NotifType type, double seconds)
 {
     return popUps().show<Notificator>({.modal = false}, text, type, seconds);
+}
+
+Notificator* showToastOver(const Control& area, const QString& text, NotifType type, double seconds)
+{
+    auto* toast = popUps().show<Notificator>(PopUpOptions::floating(), text, type, seconds);
+    const auto place = [toast, area = QPointer<const Control>(&area)] {
+        if (!area)
+            return;
+        toast->validate();
+        const QPointF middle = area->transformTo(nullptr).mapRect(area->rect()).center();
+        const QSizeF room = QSizeF(currentStage().size()) - toast->size();
+        toast->setPosition(
+            QPointF(std::clamp(middle.x() - toast->width() / 2, 0.0, std::max(room.width(), 0.0)),
+                    std::clamp(middle.y() - toast->height() / 2, 0.0, std::max(room.height(), 0.0)))
+                .toPoint());
+    };
+    place();
+    QObject::connect(&currentStage(), &Stage::layoutDue, toast, place);
+    return toast;
 }
 
 void showHintOnce(int& shown, const QString& text, double seconds)

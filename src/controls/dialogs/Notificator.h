@@ -32,6 +32,11 @@ private:
 /// Shows a toast in the middle of the stage. What lies around it stays in use.
 Notificator* showToast(const QString& text, NotifType type, double seconds = Notificator::kUsualTime);
 
+/// Shows a toast in the middle of a part of a screen that it may cover, and keeps it there, whole on the
+/// stage, also while that screen is laid out and placed after asking for it.
+Notificator* showToastOver(const Control& area, const QString& text, NotifType type,
+                           double seconds = Notificator::kUsualTime);
+
 /// Shows a hint unless its counter, one of Main's STARTS_…, says that it was shown before; and stores that.
 void showHintOnce(int& shown, const QString& text, double seconds);
 

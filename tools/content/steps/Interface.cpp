@@ -57,8 +57,10 @@ void planSinglePictures(Plan& plan)
             plan.addPicture(path, sprite.picture);
     }
     // Renderings of the application itself, which the tutorial shows.
-    for (const QString name : {"scr1.jpg", "scr2.jpg", "scr3.png"})
-        plan.addCopy("assets/tutorial/" + name, "tutorial/screens/" + name);
+    for (const QString& edition : kEditions) {
+        for (const QString name : {"scr1.jpg", "scr2.jpg", "scr3.png"})
+            plan.addCopy(edition + "/tutorial/" + name, "tutorial/screens/" + edition + '/' + name);
+    }
 }
 
 void planParticles(Plan& plan)
