@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animation/AnimationMode.h"
-#include "animation/motions/Model.h"
+#include "display/DisplayObject.h"
 #include "display/time/Clock.h"
 
 namespace pictureboard {

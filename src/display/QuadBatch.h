@@ -13,7 +13,6 @@ public:
     void addImage(const Image& image);
     /// Empties the batch but keeps its memory, so that refilling it every frame allocates nothing.
     void reset();
-    int numQuads() const { return static_cast<int>(m_copies.size()); }
 
     QRectF boundsUnder(const QTransform& transform) const override;
     void render(Painter& painter) override;

@@ -105,12 +105,6 @@ void loadImageFromPath(const QString& path, QObject* context, Callback<QImage> d
     runInBackground(context, decode, std::move(done));
 }
 
-void loadImageFromBytes(const QByteArray& bytes, QObject* context, Callback<QImage> done, int largestSide)
-{
-    const auto decode = [=] { return decodeImage(bytes, largestSide); };
-    runInBackground(context, decode, std::move(done));
-}
-
 void loadBytes(const QString& address, QObject* context, Callback<QByteArray> done)
 {
     const auto read = [address] { return readFile(address); };

@@ -23,8 +23,6 @@ void loadImage(const QString& address, QObject* context, Callback<QImage> done, 
 /// The same for a path anywhere in the file system, such as a photo that the user picked.
 void loadImageFromPath(const QString& path, QObject* context, Callback<QImage> done,
                        int largestSide = kAnySide);
-void loadImageFromBytes(const QByteArray& bytes, QObject* context, Callback<QImage> done,
-                        int largestSide = kAnySide);
 
 /// Fetches what lies at an application, storage or web address.
 void loadBytes(const QString& address, QObject* context, Callback<QByteArray> done);

@@ -13,9 +13,8 @@ constexpr double kHalfBlinkTime = 0.1;
 
 }  // namespace
 
-TextureIcon::TextureIcon(QString texName)
-    : m_texName(std::move(texName))
-    , m_image(add<Image>(assets().texture(m_texName)))
+TextureIcon::TextureIcon(const QString& texName)
+    : m_image(add<Image>(assets().texture(texName)))
 {
     const double side = Main::SIZE_ICON - 2 * kMargin;
     m_image->setSize({side, side});

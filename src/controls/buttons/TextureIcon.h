@@ -11,10 +11,7 @@ class TextureIcon : public Container {
 
 public:
     /// Takes the name of an asset.
-    explicit TextureIcon(QString texName);
-
-    const QString& texName() const { return m_texName; }
-    const Texture& texture() const { return m_image->texture(); }
+    explicit TextureIcon(const QString& texName);
 
 signals:
     /// Once for every tap, when its blink is over.
@@ -23,7 +20,6 @@ signals:
 private:
     void blink();
 
-    QString m_texName;
     Image* m_image;
 };
 

@@ -18,7 +18,6 @@ public:
     Rgb color() const { return m_disc->color(); }
     void setColor(Rgb color) { m_disc->setColor(color); }
     /// The overlay says that a texture is in use instead of the colour.
-    bool isOverlayVisible() const { return m_overlay->isVisible(); }
     void setOverlayVisible(bool visible) { m_overlay->setVisible(visible); }
 
     void showPicker();

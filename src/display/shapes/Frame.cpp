@@ -11,18 +11,6 @@ Frame::Frame(QSizeF size, Rgb color, double thickness)
     rebuild();
 }
 
-void Frame::setColor(Rgb color)
-{
-    m_color = color;
-    rebuild();
-}
-
-void Frame::setThickness(double thickness)
-{
-    m_thickness = thickness;
-    rebuild();
-}
-
 void Frame::rebuild()
 {
     const auto inset = [&](double side, double scale) {

@@ -11,11 +11,6 @@ class Frame : public Mesh {
 public:
     explicit Frame(QSizeF size = {1, 1}, Rgb color = kBlack, double thickness = 1);
 
-    Rgb color() const { return m_color; }
-    void setColor(Rgb color);
-    double thickness() const { return m_thickness; }
-    void setThickness(double thickness);
-
 protected:
     void scaleChanged() override { rebuild(); }
 

@@ -20,8 +20,7 @@ Ring::Ring(int numSectors, double radius, Rgb color1, Rgb color2, double toleran
 
 void Ring::setNumSectors(int count)
 {
-    m_numSectors = std::max(count, 1);
-    const auto sectors = static_cast<quint32>(m_numSectors);
+    const auto sectors = static_cast<quint32>(std::max(count, 1));
     const double sectorAngle = 2 * kPi / sectors;
     const auto triangles = static_cast<quint32>(std::max(1.0, sectorAngle / m_tolerance));
     const quint32 firstCenter = (triangles + 1) * sectors;

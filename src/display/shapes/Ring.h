@@ -14,12 +14,9 @@ public:
     explicit Ring(int numSectors = 1, double radius = 200, Rgb color1 = 0x008000, Rgb color2 = 0xFF0000,
                   double tolerance = 0.1);
 
-    double radius() const { return m_radius; }
-    int numSectors() const { return m_numSectors; }
     void setNumSectors(int count);
 
 private:
-    int m_numSectors = 1;
     double m_radius;
     std::array<Rgb, 2> m_colors;
     double m_tolerance;

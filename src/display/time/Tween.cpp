@@ -105,16 +105,6 @@ Tween& Tween::alpha(double value)
     return property(&DisplayObject::alpha, &DisplayObject::setAlpha, value);
 }
 
-Tween& Tween::width(double value)
-{
-    return property(&DisplayObject::width, &DisplayObject::setWidth, value);
-}
-
-Tween& Tween::height(double value)
-{
-    return property(&DisplayObject::height, &DisplayObject::setHeight, value);
-}
-
 Tween& Tween::value(double from, double to, std::function<void(double)> set)
 {
     if (isRunning())
@@ -134,14 +124,6 @@ Tween& Tween::then(std::function<void()> call)
     if (isRunning())
         m_plan.lock()->completed = std::move(call);
     return *this;
-}
-
-Tween& Tween::then(QObject* context, std::function<void()> call)
-{
-    return then([guard = Guard(context), call = std::move(call)] {
-        if (guard)
-            call();
-    });
 }
 
 }  // namespace pictureboard

@@ -29,16 +29,12 @@ public:
     Tween& scale(double value) { return scaleX(value).scaleY(value); }
     Tween& rotation(double value);
     Tween& alpha(double value);
-    Tween& width(double value);
-    Tween& height(double value);
     /// Tweens any other number.
     Tween& value(double from, double to, std::function<void(double)> set);
 
     Tween& delay(double seconds);
     /// Calls when the tween has run to its end, not when it is stopped.
     Tween& then(std::function<void()> call);
-    /// The same for a call that needs an object other than the target.
-    Tween& then(QObject* context, std::function<void()> call);
 
 private:
     struct Plan;

@@ -3,6 +3,8 @@
 #include "platform/Http.h"
 #include "services/site/WebElementItem.h"
 
+#include <QSize>
+
 namespace pictureboard {
 
 /// A board that has just been saved, so that its drawings have their files.

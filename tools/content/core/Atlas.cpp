@@ -6,7 +6,6 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <numeric>
 
 namespace pictureboard::content {
 

@@ -28,11 +28,6 @@ void Plan::add(const QString& path, const Bytes& bytes)
     addTogether({path}, bytes.then([](const QByteArray& content) { return QByteArrayList{content}; }));
 }
 
-void Plan::addText(const QString& path, const QByteArray& text)
-{
-    add(path, {fingerprintOf(text), [text] { return text; }});
-}
-
 void Plan::addCopy(const QString& path, const QString& source)
 {
     add(path, {fingerprintOf(stampOf(source)), [source] { return readFile(source); }});

@@ -11,7 +11,6 @@ namespace pictureboard::content {
 class Plan {
 public:
     void add(const QString& path, const Bytes& bytes);
-    void addText(const QString& path, const QByteArray& text);
     void addCopy(const QString& path, const QString& source);
 
     /// A PNG or a JPEG, as the extension says.

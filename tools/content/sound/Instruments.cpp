@@ -2,7 +2,6 @@
 
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
