@@ -25,8 +25,6 @@ public:
     void setArrows(const Arrows& arrows);
     /// The distance that it keeps from the edges of the stage.
     void setStageMargin(double margin) { setLayoutField(m_stageMargin, margin); }
-    /// On at first. A touch on the origin does not count.
-    void setClosesOnTouchOutside(bool closes) { m_closesOnTouchOutside = closes; }
 
     void render(Painter& painter) override;
 
@@ -45,7 +43,6 @@ private:
     Arrows m_arrows;
     QRectF m_arrowRect;
     double m_stageMargin = 0;
-    bool m_closesOnTouchOutside = true;
 };
 
 }  // namespace pictureboard

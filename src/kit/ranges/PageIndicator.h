@@ -10,7 +10,6 @@ class PageIndicator : public Control {
 public:
     explicit PageIndicator(int pageCount = 1);
 
-    void setPageCount(int count) { setLayoutField(m_pageCount, count); }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index) { setContent(m_selectedIndex, index); }
     void setSymbols(const Skin& normal, const Skin& selected);
