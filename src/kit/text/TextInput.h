@@ -45,7 +45,6 @@ signals:
     /// Enter was pressed in a single line.
     void entered();
     void focusGained();
-    void focusLost();
 
 protected:
     void initialize() override;
