@@ -30,7 +30,7 @@ private:
     double pitch() const { return std::max(1.0, dotSize().width() + m_gap); }
     void choose(const TouchEvent& event);
 
-    int m_pageCount;
+    const int m_pageCount;
     int m_selectedIndex = 0;
     Skin m_normal;
     Skin m_selected;
