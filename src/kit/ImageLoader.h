@@ -5,8 +5,8 @@
 
 namespace pictureboard {
 
-/// Shows a texture, or the picture at an address once that has arrived, in the middle of its box. With one
-/// side given, the other follows the picture's proportions.
+/// Shows a texture, or the picture at an address once that has arrived, as large as it fits in the middle of
+/// its box with its proportions kept. With one side given, the other follows the picture's proportions.
 class ImageLoader : public Control {
     Q_OBJECT
 public:

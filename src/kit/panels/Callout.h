@@ -4,7 +4,8 @@
 
 namespace pictureboard {
 
-/// A bubble beside an object, with an arrow that points at it. Add its content to it; dispose() closes it.
+/// A bubble beside an object, with an arrow that points at it. Add its content to it; dispose() closes it,
+/// and so does a touch that begins outside it and off the origin.
 ///
 ///     auto* callout = popUps().show<Callout>(PopUpOptions::floating(), button, Qt::RightEdge);
 class Callout : public LayoutGroup {
