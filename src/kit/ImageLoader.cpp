@@ -68,7 +68,7 @@ QSizeF ImageLoader::naturalSize() const
 QSizeF ImageLoader::measure(const Extent& room)
 {
     const QSizeF natural = naturalSize();
-    if (natural.isEmpty() || m_fit == Fit::Stretch)
+    if (natural.isEmpty())
         return natural;
     if (room.width)
         return natural * (*room.width / natural.width());
@@ -81,7 +81,7 @@ void ImageLoader::layOut()
     QSizeF shown = area.size();
     if (!m_texture)
         shown = shown.boundedTo(naturalSize());
-    if (!shown.isEmpty() && (!m_texture || m_fit == Fit::KeepProportions))
+    if (!shown.isEmpty())
         shown = naturalSize().scaled(shown, Qt::KeepAspectRatio);
 
     const QPointF corner = (area.center() - centerOf(shown)).toPoint();

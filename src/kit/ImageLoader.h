@@ -5,13 +5,11 @@
 
 namespace pictureboard {
 
-/// Shows a texture, or the picture at an address once that has arrived, in the middle of its box. With one
-/// side given, the other follows the picture's proportions.
+/// Shows a texture, or the picture at an address once that has arrived, as large as it fits in the middle of
+/// its box with its proportions kept. With one side given, the other follows the picture's proportions.
 class ImageLoader : public Control {
     Q_OBJECT
 public:
-    enum class Fit { KeepProportions, Stretch };
-
     explicit ImageLoader(const QString& source = {});
     explicit ImageLoader(const Texture& texture);
 
@@ -27,7 +25,6 @@ public:
     bool isEmpty() const { return m_source.isEmpty() && !m_texture; }
 
     void setTextureScale(double scale) { setLayoutField(m_textureScale, scale); }
-    void setFit(Fit fit) { setLayoutField(m_fit, fit); }
     /// For tinting, turning and mirroring: its pivot is its middle.
     Image* image() const { return m_image; }
 
@@ -52,7 +49,6 @@ private:
     Texture m_texture;
     Texture m_placeholder;
     double m_textureScale = 1;
-    Fit m_fit = Fit::KeepProportions;
     std::unique_ptr<QObject> m_request;  ///< The context of the load under way.
 };
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace pictureboard {
@@ -67,6 +68,8 @@ private:
     void showDogWithBone();
     void showLastCaption();
 
+    /// One after another, in their order.
+    void dropInTurn(std::span<const TutorialDrop> drops, void (Tutorial::*dropOne)(const TutorialDrop&));
     void drop(const TutorialDrop& symbol);
     void dropAffirmation(const TutorialDrop& affirmation);
     void addScreenshot(int n, const Texture& texture);

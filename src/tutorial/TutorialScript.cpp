@@ -116,20 +116,12 @@ void Tutorial::startSymbolDrops()
     board->setPosition(centerOf(m_stage));
     board->setTouchable(false);
     m_board = board;
-    m_drops = wallClock().repeatCall(this, kDropInterval, [this, next = size_t(0)]() mutable {
-        drop(kSymbols[next]);
-        if (++next == kSymbols.size())
-            m_drops.stop();
-    });
+    dropInTurn(kSymbols, &Tutorial::drop);
 }
 
 void Tutorial::startAffirmationDrops()
 {
-    m_drops = wallClock().repeatCall(this, kDropInterval, [this, next = size_t(0)]() mutable {
-        dropAffirmation(kAffirmations[next]);
-        if (++next == kAffirmations.size())
-            m_drops.stop();
-    });
+    dropInTurn(kAffirmations, &Tutorial::dropAffirmation);
 }
 
 void Tutorial::closeBoardSpot()
@@ -249,6 +241,15 @@ void Tutorial::showLastCaption()
 {
     m_caption->setText(loc("TUT13"));
     tween(m_caption, kCaptionFade, Easing::EaseOut).alpha(1).y(0.4 * m_stage.height());
+}
+
+void Tutorial::dropInTurn(std::span<const TutorialDrop> drops, void (Tutorial::*dropOne)(const TutorialDrop&))
+{
+    m_drops = wallClock().repeatCall(this, kDropInterval, [this, drops, dropOne, next = size_t(0)]() mutable {
+        (this->*dropOne)(drops[next]);
+        if (++next == drops.size())
+            m_drops.stop();
+    });
 }
 
 void Tutorial::drop(const TutorialDrop& symbol)

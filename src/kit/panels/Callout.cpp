@@ -49,7 +49,7 @@ void Callout::initialize()
     setMaxSize(Extent::of(stageArea().size()));
     connect(stage(), &DisplayObject::touched, this, [this](const TouchEvent& event) {
         const Touch* touch = event.touchOn(&currentStage(), TouchPhase::Began);
-        if (touch && m_closesOnTouchOutside && !touch->isOn(this) && !touch->isOn(m_origin))
+        if (touch && !touch->isOn(this) && !touch->isOn(m_origin))
             dispose();
     });
 }

@@ -4,7 +4,8 @@
 
 namespace pictureboard {
 
-/// A bubble beside an object, with an arrow that points at it. Add its content to it; dispose() closes it.
+/// A bubble beside an object, with an arrow that points at it. Add its content to it; dispose() closes it,
+/// and so does a touch that begins outside it and off the origin.
 ///
 ///     auto* callout = popUps().show<Callout>(PopUpOptions::floating(), button, Qt::RightEdge);
 class Callout : public LayoutGroup {
@@ -25,8 +26,6 @@ public:
     void setArrows(const Arrows& arrows);
     /// The distance that it keeps from the edges of the stage.
     void setStageMargin(double margin) { setLayoutField(m_stageMargin, margin); }
-    /// On at first. A touch on the origin does not count.
-    void setClosesOnTouchOutside(bool closes) { m_closesOnTouchOutside = closes; }
 
     void render(Painter& painter) override;
 
@@ -45,7 +44,6 @@ private:
     Arrows m_arrows;
     QRectF m_arrowRect;
     double m_stageMargin = 0;
-    bool m_closesOnTouchOutside = true;
 };
 
 }  // namespace pictureboard

@@ -55,7 +55,7 @@ void Drawer::layOut()
 bool Drawer::takesDrag(const Touch& touch) const
 {
     const bool isAtEdge = touch.location(this).x() < kEdgeShare * width();
-    return m_menu && isEnabled() && (m_open || (m_opensByDrag && isAtEdge));
+    return m_menu && isEnabled() && (m_open || isAtEdge);
 }
 
 void Drawer::closeOnTap(const TouchEvent& event)

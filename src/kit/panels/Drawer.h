@@ -32,8 +32,6 @@ public:
     bool isOpen() const { return m_open; }
     void setOpen(bool open);
     void toggle() { setOpen(!m_open); }
-    /// On at first.
-    void setOpensByDrag(bool opens) { m_opensByDrag = opens; }
 
     DisplayObject* hitTest(QPointF point) override;
 
@@ -61,7 +59,6 @@ private:
     double m_offset = 0;
     bool m_open = false;
     bool m_turned = false;  ///< Whether isOpen() has changed since it was last at rest.
-    bool m_opensByDrag = true;
 };
 
 }  // namespace pictureboard

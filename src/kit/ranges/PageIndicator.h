@@ -10,7 +10,6 @@ class PageIndicator : public Control {
 public:
     explicit PageIndicator(int pageCount = 1);
 
-    void setPageCount(int count) { setLayoutField(m_pageCount, count); }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index) { setContent(m_selectedIndex, index); }
     void setSymbols(const Skin& normal, const Skin& selected);
@@ -31,7 +30,7 @@ private:
     double pitch() const { return std::max(1.0, dotSize().width() + m_gap); }
     void choose(const TouchEvent& event);
 
-    int m_pageCount;
+    const int m_pageCount;
     int m_selectedIndex = 0;
     Skin m_normal;
     Skin m_selected;

@@ -29,7 +29,6 @@ public:
 
     double value() const { return m_value; }
     void setValue(double value) { setContent(m_value, m_range.nearest(value)); }
-    const Skins& skins() const { return m_skins; }
     void setSkins(const Skins& skins);
     QRectF thumbRect() const;
 

@@ -18,12 +18,6 @@ ScrollContainer::ScrollContainer(Qt::Orientation direction, const Layout& layout
 {
 }
 
-void ScrollContainer::scrollToChild(const DisplayObject* child, double seconds)
-{
-    validate();
-    scrollTo(axis().along(child->bounds().center()) - axis().along(contentRect().size()) / 2, seconds);
-}
-
 QSizeF ScrollContainer::measure(const Extent& room)
 {
     return m_content->sizeFor(axis().extent({}, axis().across(room)));

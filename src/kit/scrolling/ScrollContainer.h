@@ -14,8 +14,6 @@ public:
     ScrollContainer(Qt::Orientation direction, const Layout& layout);
 
     LayoutGroup* content() const { return m_content; }
-    /// Scrolls a child of the content to the middle, as far as the ends allow.
-    void scrollToChild(const DisplayObject* child, double seconds = 0);
 
 protected:
     QSizeF measure(const Extent& room) override;

@@ -132,7 +132,6 @@ void Scroller::showPosition()
     if (isScrolling() && m_bar->isVisible())
         m_bar->reveal(position, m_motion.maximum());
     viewMoved();
-    emit scrolled();
     if (const int now = page(); std::exchange(m_shownPage, now) != now)
         emit pageChanged(now);
 }

@@ -31,7 +31,6 @@ public:
     DisplayObject* hitTest(QPointF point) override;
 
 signals:
-    void scrolled();
     /// It has come nearest to another page.
     void pageChanged(int page);
 

@@ -35,13 +35,6 @@ Skin Skin::sized(QSizeF size) const
     return skin;
 }
 
-Skin Skin::tinted(Rgb tint) const
-{
-    Skin skin = *this;
-    skin.m_tint = tint;
-    return skin;
-}
-
 void Skin::paint(Painter& painter, const QRectF& rect) const
 {
     if (!*this || m_alpha == 0 || rect.isEmpty())
@@ -51,9 +44,9 @@ void Skin::paint(Painter& painter, const QRectF& rect) const
     if (m_color)
         painter.fillRect(area, *m_color);
     else if (m_grid)
-        drawNineSlice(painter, m_texture, *m_grid, m_textureScale, area.size(), m_tint);
+        drawNineSlice(painter, m_texture, *m_grid, m_textureScale, area.size());
     else
-        painter.drawTexture(m_texture, area, m_tint);
+        painter.drawTexture(m_texture, area);
 }
 
 }  // namespace pictureboard

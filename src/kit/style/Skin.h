@@ -21,8 +21,6 @@ public:
 
     /// The same skin with another natural size.
     Skin sized(QSizeF size) const;
-    /// The same picture, multiplied by a colour.
-    Skin tinted(Rgb tint) const;
     /// The least size of a control that measures itself. It starts as that of the scaled texture.
     QSizeF naturalSize() const { return m_naturalSize; }
 
@@ -35,7 +33,6 @@ private:
     std::optional<Rgb> m_color;
     double m_alpha = 1;
     Texture m_texture;
-    Rgb m_tint = kWhite;
     std::optional<QRectF> m_grid;
     double m_textureScale = 1;
     QSizeF m_naturalSize{0, 0};

@@ -112,7 +112,6 @@ void TextInput::focusChanged(bool focused)
         return emit focusGained();
     if (!currentStage().focus())
         inputMethod().hide();
-    emit focusLost();
 }
 
 void TextInput::stateChanged()

@@ -25,8 +25,6 @@ public:
     void setText(const QString& text);
     const TextFormat& format() const { return m_view->format(); }
     void setFormat(const TextFormat& format);
-    /// Shown while there is no text.
-    void setPrompt(const QString& prompt) { m_prompt->setText(prompt); }
     void setPromptFormat(const TextFormat& format) { m_prompt->setFormat(format); }
     void setSkins(const Skins& skins);
 
@@ -47,7 +45,6 @@ signals:
     /// Enter was pressed in a single line.
     void entered();
     void focusGained();
-    void focusLost();
 
 protected:
     void initialize() override;
