@@ -107,7 +107,6 @@ void BaseTheme::styleTextInput(TextInput& input) const
     input.setMinTouchSize(scaled(kTouchSize, kTouchSize));
     input.setPadding(scaled({14, 12, 14, 10}));
     input.setFormat(smallTextFormat(VERY_LIGHT_TEXT_COLOR));
-    input.setPromptFormat(smallTextFormat(LIGHT_TEXT_COLOR));
 }
 
 void BaseTheme::stylePageIndicator(PageIndicator& indicator) const

@@ -3,7 +3,6 @@
 #include "display/Geometry.h"
 #include "display/Stage.h"
 #include "display/text/TextBlock.h"
-#include "kit/layout/Layout.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -132,12 +131,6 @@ void TextInput::layOut()
     const QRectF area = contentRect();
     m_view->setPosition(area.topLeft().toPoint());
     m_view->setBox(area.size());
-
-    const bool multiline = m_editor.rules.multiline;
-    m_prompt->setWordWrap(multiline);
-    const Anchors anchors =
-        multiline ? Anchors{.left = 0, .top = 0, .right = 0} : Anchors{.left = 0, .right = 0, .centerY = 0};
-    placeAnchored(m_prompt, anchors, area.size()).apply(area.topLeft());
 }
 
 void TextInput::follow(const TouchEvent& event)
@@ -251,7 +244,6 @@ void TextInput::showEditor()
     const QString shown = text().insert(m_editor.caret(), m_editor.composition());
     const int composed = static_cast<int>(m_editor.composition().size());
     m_view->show(masked(shown), {m_editor.caret() + composed, m_editor.anchor() + composed, composed});
-    m_prompt->setVisible(shown.isEmpty());
     if (m_focused)
         inputMethod().update(Qt::ImQueryInput);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Label.h"
+#include "kit/Control.h"
 #include "kit/text/TextEditor.h"
 #include "kit/text/TextView.h"
 
@@ -25,7 +25,6 @@ public:
     void setText(const QString& text);
     const TextFormat& format() const { return m_view->format(); }
     void setFormat(const TextFormat& format);
-    void setPromptFormat(const TextFormat& format) { m_prompt->setFormat(format); }
     void setSkins(const Skins& skins);
 
     /// Several lines wrap and start at the top; a single one lies in the middle of the height.
@@ -68,7 +67,6 @@ private:
     void reportEdit();
 
     TextEditor m_editor;
-    Label* m_prompt = add<Label>();
     TextView* m_view = add<TextView>();
     Skins m_skins;
     QString m_reportedText;
