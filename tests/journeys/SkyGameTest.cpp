@@ -3,35 +3,11 @@
 #include "games/sky/CloudWinPanel.h"
 #include "games/sky/Sky.h"
 #include "support/app/PlayJourney.h"
+#include "support/app/Scenes.h"
 #include "support/platform/Listening.h"
 
 namespace pictureboard {
 namespace {
-
-void startGame(Journey& app)
-{
-    app.pick(MenuCommand::SkyGame);
-    if (auto* hint = app.topPopUp<Notificator>())
-        app.tap(hint);
-}
-
-/// Waits for an element to fly on the screen, and touches it.
-void catchElement(Journey& app)
-{
-    const Sky* sky = find<Sky>();
-    const QRectF screen({0, 0}, app.stage().size());
-    ASSERT_TRUE(app.advanceUntil(
-        [&] { return sky->flyingElement() && screen.contains(centerOnStage(sky->flyingElement())); }));
-    app.tap(sky->flyingElement());
-}
-
-/// The game's timer follows the wall clock, which can leap.
-void skipSeconds(Journey& app, int seconds)
-{
-    while (seconds-- > 0)
-        wallClock().advance(1);
-    app.settle();
-}
 
 TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 {
@@ -42,8 +18,8 @@ TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 
     app.tap({640, 5});
     EXPECT_TRUE(findText("Score: 0"));
-    catchElement(app);
-    catchElement(app);
+    catchFlyingElement(app);
+    catchFlyingElement(app);
     EXPECT_EQ(find<Sky>()->flyingElement(), nullptr);
     app.tap({640, 550});
     EXPECT_TRUE(findText("Score: 5"));
@@ -72,9 +48,9 @@ TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
 {
     PlayJourney app;
     Main::CLOUD_SCORE = 198;
-    startGame(app);
+    startSkyGame(app);
     for (int hit = 0; hit < 66; ++hit)
-        catchElement(app);
+        catchFlyingElement(app);
     app.advance(1);
 
     EXPECT_TRUE(findText(loc("CLOUD_TITLE_PANEL_LOSE")));
@@ -89,8 +65,8 @@ TEST(SkyGame, LeavingEarlyKeepsNoScore)
 {
     PlayJourney app;
     for (const bool byBackKey : {false, true}) {
-        startGame(app);
-        catchElement(app);
+        startSkyGame(app);
+        catchFlyingElement(app);
         byBackKey ? app.back() : app.tapIcon("btn_cancel");
         skipSeconds(app, 120);
         app.advance(1);
@@ -104,12 +80,11 @@ TEST(SkyGame, FitsEveryScreen)
 {
     for (const Launch& launch : {Launch{{800, 480}, "ru"}, Launch{{1280, 800}}, Launch{{2560, 1600}, "ru"}}) {
         PlayJourney app(3, launch);
-        startGame(app);
-        catchElement(app);
+        startSkyGame(app);
+        catchFlyingElement(app);
         app.advance(2);
         saveShot(app, "sky");
-        skipSeconds(app, 120);
-        app.advance(1.5);
+        ASSERT_TRUE(endSkyGame(app));
         saveShot(app, "sky-result");
         EXPECT_THAT(shrunkTexts(find<CloudWinPanel>()), testing::IsEmpty());
         app.tapText(loc("TWITTER"));
