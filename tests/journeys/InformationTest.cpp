@@ -2,7 +2,7 @@
 #include "dialogs/AdvPanel.h"
 #include "elements/Picture.h"
 #include "kit/ranges/PageIndicator.h"
-#include "support/app/Journey.h"
+#include "support/app/Scenes.h"
 
 namespace pictureboard {
 namespace {
@@ -65,10 +65,7 @@ TEST(Information, OnlyTheTutorialEntryStartsANewBoard)
     EXPECT_TRUE(picture);
     EXPECT_TRUE(Main::TEMPLATE);
 
-    app.pick(MenuCommand::Information);
-    app.tapText(loc("ADV_VIDEO"));
-    app.tapText(loc("LINK_TUTORIAL"));
-    app.waitForSlide();
+    startTutorial(app);
     EXPECT_EQ(app.topPopUp<AdvList>(), nullptr);
     EXPECT_EQ(app.topPopUp<AdvPanel>(), nullptr);
     EXPECT_FALSE(picture);

@@ -7,6 +7,7 @@
 #include "games/sky/Sky.h"
 #include "kit/ImageLoader.h"
 #include "support/app/PlayJourney.h"
+#include "support/app/Scenes.h"
 #include "support/platform/Listening.h"
 #include "theme/MyTheme.h"
 
@@ -14,31 +15,6 @@
 
 namespace pictureboard {
 namespace {
-
-void startGame(Journey& app)
-{
-    app.pick(MenuCommand::SkyGame);
-    if (auto* hint = app.topPopUp<Notificator>())
-        app.tap(hint);
-}
-
-/// Waits for an element to fly on the screen, and touches it.
-void catchElement(Journey& app)
-{
-    const Sky* sky = find<Sky>();
-    const QRectF screen({0, 0}, app.stage().size());
-    ASSERT_TRUE(app.advanceUntil(
-        [&] { return sky->flyingElement() && screen.contains(centerOnStage(sky->flyingElement())); }));
-    app.tap(sky->flyingElement());
-}
-
-/// The game's timer follows the wall clock, which can leap.
-void skipSeconds(Journey& app, int seconds)
-{
-    while (seconds-- > 0)
-        wallClock().advance(1);
-    app.settle();
-}
 
 /// The picture takes the panel's height less its neighbours and seven gaps. The share buttons are each half
 /// the row less half a gap wide, so that with their gap they stand out of its right end by a gap.
@@ -77,8 +53,8 @@ TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 
     app.tap({640, 5});
     EXPECT_TRUE(findText("Score: 0"));
-    catchElement(app);
-    catchElement(app);
+    catchFlyingElement(app);
+    catchFlyingElement(app);
     EXPECT_EQ(find<Sky>()->flyingElement(), nullptr);
     app.tap({640, 550});
     EXPECT_TRUE(findText("Score: 5"));
@@ -107,9 +83,9 @@ TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
 {
     PlayJourney app;
     Main::CLOUD_SCORE = 198;
-    startGame(app);
+    startSkyGame(app);
     for (int hit = 0; hit < 66; ++hit)
-        catchElement(app);
+        catchFlyingElement(app);
     app.advance(1);
 
     EXPECT_TRUE(findText(loc("CLOUD_TITLE_PANEL_LOSE")));
@@ -123,7 +99,7 @@ TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
 TEST(SkyGame, TheElementFliesOverTheScoreButUnderTheCancelButton)
 {
     PlayJourney app;
-    startGame(app);
+    startSkyGame(app);
     const Sky* sky = find<Sky>();
     ASSERT_TRUE(app.advanceUntil([&] { return sky->flyingElement(); }));
     DisplayObject* element = sky->flyingElement();
@@ -155,7 +131,7 @@ TEST(SkyGame, TextsFlyByTheirOwnPivots)
     const Element* arc =
         app.board().placeElement(std::make_unique<TextBox>("I can\rdo it", format), {640, 200});
     const Element* straight = find<SimpleTextBox>(&app.board());
-    startGame(app);
+    startSkyGame(app);
 
     const Sky* sky = find<Sky>();
     std::set<const Element*> flown;
@@ -166,7 +142,7 @@ TEST(SkyGame, TextsFlyByTheirOwnPivots)
         EXPECT_NEAR(pivotShare(copy).x(), pivotShare(text).x(), 0.01);
         EXPECT_NEAR(pivotShare(copy).y(), pivotShare(text).y(), 0.01);
         flown.insert(text);
-        catchElement(app);
+        catchFlyingElement(app);
     }
     EXPECT_LT(pivotShare(arc).y(), 0.4);
 }
@@ -175,8 +151,8 @@ TEST(SkyGame, LeavingEarlyKeepsNoScore)
 {
     PlayJourney app;
     for (const bool byBackKey : {false, true}) {
-        startGame(app);
-        catchElement(app);
+        startSkyGame(app);
+        catchFlyingElement(app);
         byBackKey ? app.back() : app.tapIcon("btn_cancel");
         skipSeconds(app, 120);
         app.advance(1);
@@ -191,7 +167,7 @@ TEST(SkyGame, FitsEveryScreen)
     for (const Launch& launch : {Launch{{800, 480}, "ru"}, Launch{{1280, 800}}, Launch{{1920, 1080}, "ru"},
                                  Launch{{2560, 1600}, "ru"}}) {
         PlayJourney app(3, launch);
-        startGame(app);
+        startSkyGame(app);
         const QRectF score = findText(loc("START_SCORE"))->boundsIn(&app.stage());
         const QRectF time = findText(loc("START_TIMER"))->boundsIn(&app.stage());
         EXPECT_EQ(score.top(), 0);
@@ -199,11 +175,10 @@ TEST(SkyGame, FitsEveryScreen)
         EXPECT_NEAR((score.left() + time.right()) / 2, launch.size.width() / 2 + Main::GAP, 1);
         EXPECT_THAT(shrunkTexts(find<CloudGame>()), testing::IsEmpty());
 
-        catchElement(app);
+        catchFlyingElement(app);
         app.advance(2);
         saveShot(app, "sky");
-        skipSeconds(app, 120);
-        app.advance(1.5);
+        ASSERT_TRUE(endSkyGame(app));
         saveShot(app, "sky-result");
         const CloudWinPanel* panel = find<CloudWinPanel>();
         EXPECT_THAT(shrunkTexts(panel), testing::IsEmpty());

@@ -4,7 +4,7 @@
 #include "display/Image.h"
 #include "elements/Picture.h"
 #include "elements/SimpleTextBox.h"
-#include "support/app/Journey.h"
+#include "support/app/Scenes.h"
 #include "tutorial/MaskedSprite.h"
 
 namespace pictureboard {
@@ -39,8 +39,6 @@ public:
     }
     /// Moves on to a time of the script.
     void advanceTo(double seconds) { advance(seconds - (frameClock().elapsedTime() - m_scriptStart)); }
-
-    int soundCount() { return int(device.mixer().playingCount()); }
 
     /// The welcome that the first start leaves, and nothing else.
     testing::AssertionResult showsTheWelcome()
@@ -159,10 +157,7 @@ TEST(Tutorial, TheInformationScreensEntryStartsItOnAnEmptyBoardWhichItLeavesEmpt
     const Guard<Element> picture = app.board().placeElement(std::make_unique<Picture>("01_00"), {640, 400});
     Main::TEMPLATE = "0123456789AB";
 
-    app.pick(MenuCommand::Information);
-    app.tapText(loc("ADV_VIDEO"));
-    app.tapText(loc("LINK_TUTORIAL"));
-    app.waitForSlide();
+    startTutorial(app);
     EXPECT_FALSE(picture);
     EXPECT_FALSE(Main::TEMPLATE);
     EXPECT_TRUE(app.device.keptAwake);
@@ -183,10 +178,7 @@ TEST(Tutorial, ASpotPictureThatCannotBeLoadedEndsItBeforeItBegins)
     app.home.useApplicationLacking("assets/tutorial/mask2.png");
     app.restart();
 
-    app.pick(MenuCommand::Information);
-    app.tapText(loc("ADV_VIDEO"));
-    app.tapText(loc("LINK_TUTORIAL"));
-    app.waitForSlide();
+    startTutorial(app);
     EXPECT_TRUE(app.hasEnded());
     EXPECT_TRUE(app.board().sceneElements().empty());
     app.advance(1.1);

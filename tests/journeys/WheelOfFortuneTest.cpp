@@ -4,6 +4,7 @@
 #include "kit/ImageLoader.h"
 #include "kit/Label.h"
 #include "support/app/PlayJourney.h"
+#include "support/app/Scenes.h"
 
 #include <set>
 
@@ -11,28 +12,6 @@ namespace pictureboard {
 namespace {
 
 constexpr double kLongestSpin = 8;
-
-/// A point on the wheel's right half, so far below its centre.
-QPointF onWheel(double down)
-{
-    return find<Wheel>()->localToGlobal({}) + QPointF(0.2 * Main::STAGE_HEIGHT, down);
-}
-
-void spinToRest(PlayJourney& app, double fling)
-{
-    app.drag(onWheel(0), onWheel(fling), 0.1);
-    EXPECT_EQ(app.soundCount(), 1);
-    const auto verdictPicture = [] { return find<ImageLoader>(find<VerdictPanel>()); };
-    EXPECT_TRUE(app.advanceUntil([&] { return app.soundCount() == 0; }, kLongestSpin));
-    if (const ImageLoader* picture = verdictPicture()) {
-        EXPECT_FALSE(picture->isVisible());
-        app.advance(0.1);
-        EXPECT_TRUE(picture->isVisible());
-        EXPECT_EQ(picture->image()->scaleX(), 1);
-    }
-    EXPECT_TRUE(app.advanceUntil([] { return !frameClock().isAnimating(); }, kLongestSpin));
-    app.advance(0.5);
-}
 
 TEST(WheelOfFortune, EachSpinGivesTheVerdictOfThePictureUnderThePointer)
 {
@@ -49,7 +28,7 @@ TEST(WheelOfFortune, EachSpinGivesTheVerdictOfThePictureUnderThePointer)
 
         std::set<bool> luck;
         for (double fling = 0.1 * launch.size.height(); luck.size() < 2; fling *= -1.1) {
-            spinToRest(app, fling);
+            spinWheelToRest(app, fling);
             const Picture* top =
                 std::ranges::min(icons, {}, [](auto* icon) { return centerOnStage(icon).y(); });
             EXPECT_NEAR(centerOnStage(top).x(), find<Wheel>()->localToGlobal({}).x(), 0.01);
@@ -107,7 +86,7 @@ TEST(WheelOfFortune, ASectorWhosePictureIsMissingGivesNoVerdict)
 
     std::set<int> stops;
     for (double fling = 80; stops.size() < 2; fling *= -1.1) {
-        spinToRest(app, fling);
+        spinWheelToRest(app, fling);
         const int sector = find<Wheel>()->topId();
         ASSERT_EQ(shownTexts(find<VerdictPanel>()).isEmpty(), sector == 0);
         stops.insert(sector);

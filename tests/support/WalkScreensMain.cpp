@@ -7,10 +7,9 @@
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/dialogs/Notificator.h"
-#include "games/sky/CloudWinPanel.h"
-#include "games/wheel/Wheel.h"
 #include "kit/ranges/ProgressBar.h"
 #include "kit/text/TextInput.h"
+#include "support/app/Scenes.h"
 #include "support/app/WebJourney.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@ namespace {
 
 constexpr QSize kSizes[] = {{800, 480}, {1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1600}};
 constexpr int kSiteSymbols = 20;
-constexpr int kSkyGameSeconds = 120;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
 constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
@@ -277,10 +275,7 @@ void walkActMenu(Walker& app)
     app.pick(MenuCommand::Wheel);
     app.passHint("toast-wheel");
     app.shot("wheel");
-    const QPointF onWheel = find<Wheel>()->localToGlobal({}) + QPointF(0.2 * Main::STAGE_HEIGHT, 0);
-    app.drag(onWheel, onWheel + QPointF(0, 0.3 * Main::STAGE_HEIGHT), 0.1);
-    app.advanceUntil([] { return !frameClock().isAnimating(); }, 8);
-    app.advance(0.5);
+    spinWheelToRest(app, 0.3 * Main::STAGE_HEIGHT);
     app.shot("wheel-verdict");
     app.leave();
 
@@ -295,11 +290,7 @@ void walkActMenu(Walker& app)
     app.passHint("toast-sky");
     app.advance(3);
     app.shot("sky");
-    for (int second = 0; second < kSkyGameSeconds; ++second)
-        wallClock().advance(1);
-    app.settle();
-    app.advanceUntil([&] { return app.topPopUp<CloudWinPanel>(); }, 5);
-    app.advance(1.5);
+    endSkyGame(app);
     app.shot("sky-result");
     app.leave();
 }

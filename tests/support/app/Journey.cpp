@@ -4,6 +4,8 @@
 #include "app/menus/MainMenu.h"
 #include "data/LoadData.h"
 #include "display/time/Random.h"
+#include "kit/lists/ItemRenderer.h"
+#include "kit/lists/ListBase.h"
 #include "kit/panels/Accordion.h"
 #include "support/platform/Waiting.h"
 
@@ -80,6 +82,13 @@ void Journey::tapIcon(const QString& textureName)
     tap(findIcon(textureName));
 }
 
+void Journey::tapRow(ListBase& list, int index)
+{
+    list.scrollToItem(index);
+    settle();
+    tap(list.rendererAt(index));
+}
+
 void Journey::openMenu(Menu menu)
 {
     if (!drawer().isOpen()) {
@@ -103,9 +112,7 @@ void Journey::pick(MenuCommand command)
         for (int index = 0; index < list->count(); ++index) {
             if (list->item(index).command != command)
                 continue;
-            list->scrollToItem(index);
-            settle();
-            tap(list->rowAt(index));
+            tapRow(*list, index);
             return waitForSlide();
         }
     }

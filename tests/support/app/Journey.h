@@ -14,6 +14,8 @@
 
 namespace pictureboard {
 
+class ListBase;
+
 /// How a journey's application is started.
 struct Launch {
     QSize size{1280, 800};
@@ -60,6 +62,8 @@ public:
     /// These tap the topmost match, and fail the test when there is none or it is covered.
     void tapText(const QString& text);
     void tapIcon(const QString& textureName);
+    /// Scrolls the list to its row and taps it.
+    void tapRow(ListBase& list, int index);
 
     /// Taps the menu button and a menu's header, as far as that is needed to see the menu.
     void openMenu(Menu menu);
@@ -67,6 +71,8 @@ public:
     void pick(MenuCommand command);
     /// Long enough for the drawer or a dialog to slide in or out.
     void waitForSlide() { advance(0.5); }
+    /// How many sounds can be heard now.
+    int soundCount() { return int(device.mixer().playingCount()); }
 
     Launch settings;  ///< A change holds from the next start.
     TemporaryHome home;

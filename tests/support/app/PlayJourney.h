@@ -11,8 +11,6 @@ class PlayJourney : public Journey {
 public:
     explicit PlayJourney(int symbolCount = 3, const Launch& launch = {});
 
-    /// How many sounds can be heard now.
-    int soundCount() { return int(device.mixer().playingCount()); }
     /// Whether the screen shows just what it showed at the start, and nothing moves or sounds.
     testing::AssertionResult isBackAtTheBoard();
 

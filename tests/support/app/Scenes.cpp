@@ -4,11 +4,25 @@
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/dialogs/Notificator.h"
 #include "data/LoadData.h"
+#include "games/sky/CloudWinPanel.h"
+#include "games/sky/Sky.h"
+#include "games/wheel/VerdictPanel.h"
+#include "games/wheel/Wheel.h"
+#include "kit/ImageLoader.h"
 
 namespace pictureboard {
 namespace {
 
 constexpr double kSettleSeconds = 2;  ///< Long enough for pictures to arrive and motions to end.
+constexpr double kLongestSpin = 8;
+constexpr int kSkyGameSeconds = 120;
+constexpr double kResultSeconds = 1.5;  ///< Long enough for the fireworks to rise.
+
+void passHint(Journey& app)
+{
+    if (const auto* hint = app.topPopUp<Notificator>())
+        app.tap(hint);
+}
 
 }  // namespace
 
@@ -25,14 +39,72 @@ bool showBuiltinTemplate(Journey& app, const QString& uid)
 bool showSymbolCategory(Journey& app, int row)
 {
     app.pick(MenuCommand::Symbols);
-    if (const auto* hint = app.topPopUp<Notificator>())
-        app.tap(hint);
+    passHint(app);
     const auto* panel = app.topPopUp<SymbolPanel>();
     if (!panel)
         return false;
     app.tap(panel->categoryList().rowAt(row));
     app.advance(kSettleSeconds);
     return true;
+}
+
+QPointF onWheel(double down)
+{
+    return find<Wheel>()->localToGlobal({}) + QPointF(0.2 * Main::STAGE_HEIGHT, down);
+}
+
+void spinWheelToRest(Journey& app, double fling)
+{
+    app.drag(onWheel(0), onWheel(fling), 0.1);
+    EXPECT_EQ(app.soundCount(), 1);
+    const auto verdictPicture = [] { return find<ImageLoader>(find<VerdictPanel>()); };
+    EXPECT_TRUE(app.advanceUntil([&] { return app.soundCount() == 0; }, kLongestSpin));
+    if (const ImageLoader* picture = verdictPicture()) {
+        EXPECT_FALSE(picture->isVisible());
+        app.advance(0.1);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_EQ(picture->image()->scaleX(), 1);
+    }
+    EXPECT_TRUE(app.advanceUntil([] { return !frameClock().isAnimating(); }, kLongestSpin));
+    app.advance(0.5);
+}
+
+void startSkyGame(Journey& app)
+{
+    app.pick(MenuCommand::SkyGame);
+    passHint(app);
+}
+
+void catchFlyingElement(Journey& app)
+{
+    const Sky* sky = find<Sky>();
+    const QRectF screen({0, 0}, app.stage().size());
+    ASSERT_TRUE(app.advanceUntil(
+        [&] { return sky->flyingElement() && screen.contains(centerOnStage(sky->flyingElement())); }));
+    app.tap(sky->flyingElement());
+}
+
+void skipSeconds(Journey& app, int seconds)
+{
+    while (seconds-- > 0)
+        wallClock().advance(1);
+    app.settle();
+}
+
+bool endSkyGame(Journey& app)
+{
+    skipSeconds(app, kSkyGameSeconds);
+    const bool ended = app.advanceUntil([&] { return app.topPopUp<CloudWinPanel>() != nullptr; }, 5);
+    app.advance(kResultSeconds);
+    return ended;
+}
+
+void startTutorial(Journey& app)
+{
+    app.pick(MenuCommand::Information);
+    app.tapText(loc("ADV_VIDEO"));
+    app.tapText(loc("LINK_TUTORIAL"));
+    app.waitForSlide();
 }
 
 }  // namespace pictureboard
