@@ -88,6 +88,67 @@ TEST(LineMesh, CapsHaveTheirShapesAtBothEnds)
     }
 }
 
+/// The points that the band passes through: the middles of its pairs of vertices.
+QPolygonF bandPath(const MeshGeometry& mesh, qsizetype pairs)
+{
+    QPolygonF middles;
+    for (qsizetype pair = 0; pair < pairs; ++pair)
+        middles << (mesh.vertices[2 * pair].position() + mesh.vertices[2 * pair + 1].position()) / 2;
+    return middles;
+}
+
+double distanceToPath(QPointF point, const QPolygonF& path)
+{
+    double nearest = INFINITY;
+    for (qsizetype index = 1; index < path.size(); ++index) {
+        const QPointF chord = path[index] - path[index - 1];
+        const double along = std::clamp(QPointF::dotProduct(point - path[index - 1], chord) /
+                                            QPointF::dotProduct(chord, chord),
+                                        0.0, 1.0);
+        nearest = std::min(nearest, length(path[index - 1] + along * chord - point));
+    }
+    return nearest;
+}
+
+TEST(LineMesh, LeavesOutThePointsAtWhichTheBandHardlyBends)
+{
+    // A steady finger along a wide curve, 4 pixels a point, then a zigzag, and straight back over itself.
+    QPolygonF path;
+    for (int step = 0; step <= 300; ++step)
+        path << QPointF(640, 400) + 400 * unitVector(step * 0.01);
+    const qsizetype zigzag = path.size();
+    for (int step = 1; step <= 10; ++step)
+        path << path.last() + QPointF(step % 2 ? 10 : -10, 10);
+    for (const double step : {10, 20, -14, -14, -14})
+        path << path.last() + QPointF(step, 0);
+    const QPointF turnBack = path[path.size() - 4];
+    const MeshGeometry mesh = lineMesh(path, {.thickness = 20});
+
+    const qsizetype kept = static_cast<qsizetype>(mesh.vertices.size() / 2);
+    EXPECT_LT(kept, path.size() / 4);
+    const QPolygonF band = bandPath(mesh, kept);
+    for (const QPointF point : path)
+        EXPECT_LT(distanceToPath(point, band), 0.25) << point.x() << ", " << point.y();
+
+    // Each point that stays keeps its share of the stretched texture. The ends and every turn stay.
+    const auto indexOf = [&](QPointF middle) {
+        return std::ranges::find_if(path, [&](QPointF point) { return length(point - middle) < 1e-3; }) -
+               path.begin();
+    };
+    for (qsizetype pair = 0; pair < kept; ++pair) {
+        const qsizetype index = indexOf(band[pair]);
+        ASSERT_LT(index, path.size()) << band[pair].x() << ", " << band[pair].y();
+        EXPECT_NEAR(mesh.vertices[2 * pair].u, double(index) / double(path.size() - 1), 1e-6);
+    }
+    EXPECT_EQ(indexOf(band[1]), 1);
+    const auto isKept = [&](QPointF point) {
+        return std::ranges::any_of(band, [&](QPointF middle) { return length(point - middle) < 1e-3; });
+    };
+    for (qsizetype index = zigzag - 1; index < zigzag + 10; ++index)
+        EXPECT_TRUE(isKept(path[index])) << index;
+    EXPECT_TRUE(isKept(turnBack));
+}
+
 TEST(LineMesh, TheLastArrowIgnoresAFinalWobble)
 {
     const QPolygonF path({{0, 0}, {10, 0}, {20, 0}, {20, 5}});

@@ -42,30 +42,74 @@ quint32 addVertex(MeshGeometry& mesh, QPointF position, QPointF uv, std::array<d
     return static_cast<quint32>(mesh.vertices.size() - 1);
 }
 
+/// Where the texture stands at each point of the path.
+std::vector<double> texturePlaces(const QPolygonF& path, const LineShape& shape)
+{
+    const qsizetype last = path.size() - 1;
+    std::vector<double> places(path.size());
+    double travelled = 0;
+    for (qsizetype index = 1; index <= last; ++index) {
+        travelled += length(path[index] - path[index - 1]);
+        places[index] =
+            shape.period ? travelled / *shape.period : static_cast<double>(index) / static_cast<double>(last);
+    }
+    return places;
+}
+
+/// The points that the band needs. A finger leaves its points a few pixels apart, so that a long line carries
+/// thousands of segments that each turn by next to nothing. A point is left out where the band drawn past it
+/// strays from the path by less than a quarter of a pixel. The first and the last segment stay, since the
+/// ends fade over them.
+std::vector<qsizetype> bends(const QPolygonF& path)
+{
+    constexpr double kFarthestOff = 0.25;
+    constexpr qsizetype kLongestRun = 32;  // Points left out in a row, which bounds the work.
+    const qsizetype last = path.size() - 1;
+    std::vector<qsizetype> kept{0};
+    for (qsizetype index = 1; index < last; ++index) {
+        const qsizetype from = kept.back();
+        const QPointF chord = path[index + 1] - path[from];
+        const double chordLength = length(chord);
+        // A point that the band would pass at the side, or that lies before or beyond the chord, as where the
+        // line turns back on itself, stays.
+        const auto isOnChord = [&](qsizetype between) {
+            const QPointF out = path[between] - path[from];
+            const double along = QPointF::dotProduct(out, chord) / chordLength;
+            const double aside = std::abs(chord.x() * out.y() - chord.y() * out.x()) / chordLength;
+            return aside < kFarthestOff && along > 0 && along < chordLength;
+        };
+        bool isStraight = index > 1 && index + 1 < last && index - from < kLongestRun && chordLength > 0;
+        for (qsizetype between = from + 1; isStraight && between <= index; ++between)
+            isStraight = isOnChord(between);
+        if (!isStraight)
+            kept.push_back(index);
+    }
+    kept.push_back(last);
+    return kept;
+}
+
 /// Returns u at the last point.
 double addBand(MeshGeometry& mesh, const QPolygonF& path, const LineShape& shape)
 {
     const double thickness = shape.thickness;
-    const qsizetype last = path.size() - 1;
-    double travelled = 0;
-    double u = 0;
-    for (qsizetype index = 0; index <= last; ++index) {
-        const QPointF segment = index == 0 ? path[1] - path[0] : path[index] - path[index - 1];
+    const std::vector<double> places = texturePlaces(path, shape);
+    const std::vector<qsizetype> points = bends(path);
+    for (size_t at = 0; at < points.size(); ++at) {
+        const qsizetype index = points[at];
+        const QPointF segment = at == 0 ? path[points[1]] - path[index] : path[index] - path[points[at - 1]];
         const QPointF direction = directionOf(segment);
-        if (index > 0)
-            travelled += QPointF::dotProduct(segment, direction);
-        u = shape.period ? travelled / *shape.period : static_cast<double>(index) / static_cast<double>(last);
+        const double u = places[index];
 
-        const bool endsSquare =
-            (index == 0 && shape.leftType == Cap::Plain) || (index == last && shape.rightType == Cap::Plain);
+        const bool endsSquare = (at == 0 && shape.leftType == Cap::Plain) ||
+                                (at + 1 == points.size() && shape.rightType == Cap::Plain);
         const double fromEnd = endsSquare ? 0 : std::max(1.0, QPointF::dotProduct(segment, direction));
         const QPointF side = turnedClockwise(direction) * thickness / 2;
         const quint32 top = addVertex(mesh, path[index] + side, {u, 0}, {0, thickness, fromEnd});
         addVertex(mesh, path[index] - side, {u, 1}, {thickness, 0, fromEnd});
-        if (index < last)
+        if (at + 1 < points.size())
             mesh.indices.insert(mesh.indices.end(), {top, top + 1, top + 2, top + 3, top + 2, top + 1});
     }
-    return u;
+    return places.back();
 }
 
 void addArrow(MeshGeometry& mesh, const End& end, double thickness)
