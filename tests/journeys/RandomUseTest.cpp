@@ -202,8 +202,8 @@ TEST(RandomUse, NothingBreaksTheApplication)
 
     QStringList missed = kScreens;
     missed.removeIf([&](const QString& screen) { return reached.contains(screen); });
-    std::fprintf(stderr, "Reached %lld of %lld screens; not %s\n", kScreens.size() - missed.size(),
-                 kScreens.size(), qPrintable(missed.join(' ')));
+    std::fprintf(stderr, "Reached %lld of %lld screens%s%s\n", kScreens.size() - missed.size(),
+                 kScreens.size(), missed.isEmpty() ? "" : "; not ", qPrintable(missed.join(' ')));
     if (plan.isLong) {
         EXPECT_TRUE(missed.isEmpty());
     }
