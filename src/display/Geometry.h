@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +37,16 @@ inline double normalizedAngle(double angle)
 inline QPointF centerOf(QSizeF size)
 {
     return {size.width() / 2, size.height() / 2};
+}
+
+/// The move that brings a box wholly inside an area, where it fits.
+inline QPointF moveInside(const QRectF& box, const QRectF& area)
+{
+    const auto along = [](double start, double end, double allowedStart, double allowedEnd) {
+        return std::max(0.0, allowedStart - start) + std::min(0.0, allowedEnd - end);
+    };
+    return {along(box.left(), box.right(), area.left(), area.right()),
+            along(box.top(), box.bottom(), area.top(), area.bottom())};
 }
 
 /// How much a transform enlarges along the axis that it enlarges more.

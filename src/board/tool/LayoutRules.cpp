@@ -22,12 +22,6 @@ Extent extentAcross(Qt::Orientation guide, const QRectF& box)
     return guide == Qt::Vertical ? Extent{box.left(), box.right()} : Extent{box.top(), box.bottom()};
 }
 
-/// The move that brings an extent within the allowed one.
-double correction(Extent extent, Extent allowed)
-{
-    return std::max(0.0, allowed.start - extent.start) + std::min(0.0, allowed.end - extent.end);
-}
-
 bool linesUp(double first, double second)
 {
     return std::abs(first - second) < ALIGN_SENSITIVITY;
@@ -50,12 +44,6 @@ QPointF stickOutCorrection(const QRectF& box, QSizeF board)
     constexpr double kAllowance = 2 * GAP;
     return moveInside(box,
                       QRectF(QPointF(), board).adjusted(-kAllowance, -kAllowance, kAllowance, kAllowance));
-}
-
-QPointF moveInside(const QRectF& box, const QRectF& area)
-{
-    return {correction({box.left(), box.right()}, {area.left(), area.right()}),
-            correction({box.top(), box.bottom()}, {area.top(), area.bottom()})};
 }
 
 bool coversAnother(const QRectF& box, std::span<const Footprint> others)

@@ -17,8 +17,6 @@ struct Footprint {
 
 /// The move that brings a box back when it sticks out of the board by more than is allowed.
 QPointF stickOutCorrection(const QRectF& box, QSizeF board);
-/// The move that brings a box wholly inside an area, which is larger.
-QPointF moveInside(const QRectF& box, const QRectF& area);
 
 /// Whether the box covers more than half of another element.
 bool coversAnother(const QRectF& box, std::span<const Footprint> others);

@@ -2,6 +2,7 @@
 
 #include "board/tool/LayoutRules.h"
 #include "data/Main.h"
+#include "display/Geometry.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "elements/TextElement.h"

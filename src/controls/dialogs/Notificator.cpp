@@ -1,6 +1,7 @@
 #include "controls/dialogs/Notificator.h"
 
 #include "data/Main.h"
+#include "display/Geometry.h"
 #include "display/Stage.h"
 #include "display/assets/AssetStore.h"
 #include "display/time/Tween.h"
@@ -68,11 +69,9 @@ Notificator* showToastOver(const Control& area, const QString& text, NotifType t
             return;
         toast->validate();
         const QPointF middle = area->transformTo(nullptr).mapRect(area->rect()).center();
-        const QSizeF room = QSizeF(currentStage().size()) - toast->size();
-        toast->setPosition(
-            QPointF(std::clamp(middle.x() - toast->width() / 2, 0.0, std::max(room.width(), 0.0)),
-                    std::clamp(middle.y() - toast->height() / 2, 0.0, std::max(room.height(), 0.0)))
-                .toPoint());
+        const QRectF centred(middle - centerOf(toast->size()), toast->size());
+        const QPointF move = moveInside(centred, QRectF(QPointF(), currentStage().size()));
+        toast->setPosition((centred.topLeft() + move).toPoint());
     };
     place();
     QObject::connect(&currentStage(), &Stage::layoutDue, toast, place);
