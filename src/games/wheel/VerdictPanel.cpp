@@ -38,11 +38,15 @@ void VerdictPanel::showVerdict(const Picture* icon, bool isLucky)
     showText(icon->name, isLucky ? kLuckyColor : kUnluckyColor);
 }
 
+// The holder keeps the picture's place while the picture is hidden, so that the text stays where it is.
 void VerdictPanel::showPicture(const Texture& texture)
 {
     const double side = kPictureShare * width();
-    auto* picture = add<ImageLoader>(texture);
-    picture->setSize(QSizeF(texture.size()).scaled(side, side, Qt::KeepAspectRatio));
+    const QSizeF size = QSizeF(texture.size()).scaled(side, side, Qt::KeepAspectRatio);
+    auto* holder = add<Control>();
+    holder->setSize(size);
+    auto* picture = holder->add<ImageLoader>(texture);
+    picture->setSize(size);
     picture->setVisible(false);
     frameClock().delayCall(picture, kPictureDelay, [picture] { picture->setVisible(true); });
 }

@@ -9,6 +9,7 @@
 #include "games/wheel/VerdictPanel.h"
 #include "games/wheel/Wheel.h"
 #include "kit/ImageLoader.h"
+#include "kit/Label.h"
 
 namespace pictureboard {
 namespace {
@@ -57,13 +58,16 @@ void spinWheelToRest(Journey& app, double fling)
 {
     app.drag(onWheel(0), onWheel(fling), 0.1);
     EXPECT_EQ(app.soundCount(), 1);
-    const auto verdictPicture = [] { return find<ImageLoader>(find<VerdictPanel>()); };
     EXPECT_TRUE(app.advanceUntil([&] { return app.soundCount() == 0; }, kLongestSpin));
-    if (const ImageLoader* picture = verdictPicture()) {
-        EXPECT_FALSE(picture->isVisible());
+    // The text shows at once, in the place that it keeps when its picture follows.
+    if (const Label* verdict = find<Label>(find<VerdictPanel>())) {
+        const QPointF textAt = verdict->localToGlobal({});
+        EXPECT_EQ(find<ImageLoader>(find<VerdictPanel>()), nullptr);
         app.advance(0.1);
-        EXPECT_TRUE(picture->isVisible());
+        const ImageLoader* picture = find<ImageLoader>(find<VerdictPanel>());
+        ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->image()->scaleX(), 1);
+        EXPECT_EQ(verdict->localToGlobal({}), textAt);
     }
     EXPECT_TRUE(app.advanceUntil([] { return !frameClock().isAnimating(); }, kLongestSpin));
     app.advance(0.5);
