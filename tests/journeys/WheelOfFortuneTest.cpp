@@ -78,6 +78,37 @@ TEST(WheelOfFortune, FollowsAFingerThatCatchesItAndIsLeftInMidSpinByTheBackKey)
     EXPECT_TRUE(app.isBackAtTheBoard());
 }
 
+TEST(WheelOfFortune, TicksWithoutABreakUnderASlowFingerAndFallsSilentWhenItRests)
+{
+    struct SlowDrag {
+        double pixels;  ///< Of each move.
+        int steps;      ///< Between two moves.
+    };
+    for (const SlowDrag drag : {SlowDrag{1, 1}, SlowDrag{2, 3}, SlowDrag{5, 7}}) {
+        PlayJourney app(1);
+        app.pick(MenuCommand::Wheel);
+        const Wheel* wheel = find<Wheel>();
+        const QSignalSpy ticks(&app.device.mixer(), &Mixer::channelStarted);
+        app.press(onWheel(0));
+        double down = 0;
+        for (int move = 0; move < 60; ++move) {
+            app.move(onWheel(down += drag.pixels));
+            for (int step = 0; step < drag.steps; ++step) {
+                app.advance(1.0 / kStepsPerSecond);
+                if (wheel->rotation() != 0) {
+                    ASSERT_EQ(app.soundCount(), 1) << drag.pixels << " px every " << drag.steps << " steps";
+                }
+            }
+        }
+        EXPECT_GT(wheel->rotation(), 0);
+        EXPECT_EQ(ticks.count(), 1);
+
+        app.advance(0.5);
+        EXPECT_EQ(app.soundCount(), 0) << "a finger at rest";
+        app.release();
+    }
+}
+
 TEST(WheelOfFortune, ASectorWhosePictureIsMissingGivesNoVerdict)
 {
     PlayJourney app(0);

@@ -7,8 +7,12 @@
 namespace pictureboard {
 namespace {
 
-/// A finger that has moved no further than this is at rest.
+/// A finger turns the wheel once it has moved further than this since the last turn: a slow finger's moves
+/// add up until they do.
 constexpr double kRestingDistance = 4;
+/// A finger that has not turned the wheel for so many steps is at rest, and the tick stops. A slow drag turns
+/// it every few steps, which is no rest.
+constexpr int kRestingSteps = 15;
 
 constexpr double kStartBeeperSpeed = 1.5;
 constexpr double kEndBeeperSpeed = 0.25;
@@ -54,9 +58,11 @@ void WheelSpin::grab(const Touch& touch)
 void WheelSpin::followFinger()
 {
     if (length(m_grip->position - m_grip->followed) <= kRestingDistance) {
-        m_beeper.stop();
+        if (++m_grip->restingSteps >= kRestingSteps)
+            m_beeper.stop();
         return;
     }
+    m_grip->restingSteps = 0;
     m_velocity = dragAngle(std::exchange(m_grip->followed, m_grip->position), m_grip->position);
     m_wheel.setRotation(m_wheel.rotation() + m_velocity);
     if (!m_beeper.isRunning())

@@ -26,7 +26,8 @@ private:
     struct Grip {
         int touchId;
         QPointF position;
-        QPointF followed;  ///< Where it was when the wheel last turned with it.
+        QPointF followed;      ///< Where it was when the wheel last turned with it.
+        int restingSteps = 0;  ///< Since then.
     };
 
     void handle(const TouchEvent& event);
