@@ -121,6 +121,31 @@ TEST_F(Scrolling, RowsOfUnknownHeightsStayUnderTheFinger)
     EXPECT_EQ(list->rowAt(99)->boundsIn(list).bottom(), 400);
 }
 
+TEST_F(Scrolling, ALongListOfMixedRowsOpensAndReachesItsEndAtOnce)
+{
+    constexpr int kRows = 50'000;
+    // Rows that each worked out where they start from the first would take many seconds.
+    constexpr auto kQuickly = std::chrono::milliseconds(1000);
+    std::vector<int> heights;
+    for (int index = 0; index < kRows; ++index)
+        heights.push_back(30 + index * 37 % 90);
+
+    const auto began = std::chrono::steady_clock::now();
+    // Measured by the column, as a list in a dialog is.
+    auto* column = addAt<LayoutGroup>(stage(), {0, 0, 200, 400}, Column{.horizontal = Align::Fill});
+    auto* list = column->add<List<int>>(Column{.horizontal = Align::Fill},
+                                        [](auto& row, int height) { row.setHeight(height); });
+    list->setStretch();
+    list->setItems(heights);
+    settle();
+    list->scrollToItem(kRows - 1);
+    settle();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, kQuickly);
+    ASSERT_TRUE(list->rowAt(kRows - 1));
+    EXPECT_EQ(list->rowAt(kRows - 1)->boundsIn(list).bottom(), 400);
+    EXPECT_EQ(list->rowAt(kRows - 1)->height(), heights.back());
+}
+
 /// As wide as it is high, as a picture is; of a size of its own where nothing sets its height.
 class SquareRow : public ItemRenderer {
 protected:

@@ -7,6 +7,7 @@ namespace pictureboard {
 ListBase::ListBase(const Line& line)
     : Scroller(line.axis.direction)
     , m_line(line)
+    , m_lengths(line.gap)
 {
 }
 
@@ -26,8 +27,8 @@ void ListBase::scrollToItem(int index, double seconds)
         return requestLayout();
     }
     validate();
-    const double start = startOf(index);
-    const double showingEnd = start + lengthOf(index) - axis().along(contentRect().size());
+    const double start = m_lengths.startOf(index);
+    const double showingEnd = start + m_lengths.lengthOf(index) - axis().along(contentRect().size());
     scrollTo(std::min(start, std::max(showingEnd, motion().goal())), seconds);
 }
 
@@ -40,7 +41,7 @@ ItemRenderer* ListBase::rendererAt(int index) const
 void ListBase::reset(int count)
 {
     releaseRowsOutside(0, 0);
-    m_lengths.assign(count, {});
+    m_lengths.reset(count);
     m_selectedIndex = -1;
     m_itemToCenter.reset();
     motion().glideTo(0, 0);
@@ -57,7 +58,7 @@ void ListBase::closeGap(int index)
             m_rows[row->m_index] = row;
         }
     }
-    m_lengths.erase(m_lengths.begin() + index);
+    m_lengths.erase(index);
     if (m_selectedIndex >= index)
         m_selectedIndex = m_selectedIndex == index ? -1 : m_selectedIndex - 1;
     m_itemToCenter.reset();
@@ -70,33 +71,33 @@ QSizeF ListBase::measure(const Extent& room)
     const double enough = axis().along(room).value_or(axis().along(QSizeF(currentStage().size())));
     double breadth = 0;
     for (int index = 0; index < count(); ++index) {
-        const bool unmeasured = !m_lengths[index] || m_rows.empty();
-        const bool wanted = rendererAt(index) || (unmeasured && startOf(index) <= enough);
+        const bool unmeasured = !m_lengths.isMeasured(index) || m_rows.empty();
+        const bool wanted = rendererAt(index) || (unmeasured && m_lengths.startOf(index) <= enough);
         if (!wanted)
             continue;
         // A row seen in the list keeps the length that it has there: a room of another breadth would
         // give it another, and the next layout would bind its rows afresh, again and again.
-        const QSizeF size = m_lengths[index]
+        const QSizeF size = m_lengths.isMeasured(index)
                                 ? sizeInLine(rowFor(index), m_line, m_rowLength, axis().across(room)).size
                                 : measureRow(index, axis().across(room)).size;
         breadth = std::max(breadth, axis().across(size));
     }
     requestLayout();
-    return axis().size(contentLength(), breadth);
+    return axis().size(m_lengths.totalLength(), breadth);
 }
 
 double ListBase::layOutContent()
 {
     const QSizeF view = contentRect().size();
     const std::vector<Placement> placements = measureRowsInView();
-    const double lead = alignedOffset(m_line.along, axis().along(view) - contentLength());
+    const double lead = alignedOffset(m_line.along, axis().along(view) - m_lengths.totalLength());
     for (Placement placement : placements) {
         const double spare = axis().across(view) - axis().across(placement.size);
         const int index = static_cast<ItemRenderer*>(placement.item)->index();
-        placement.corner = axis().point(lead + startOf(index), alignedOffset(m_line.across, spare));
+        placement.corner = axis().point(lead + m_lengths.startOf(index), alignedOffset(m_line.across, spare));
         placement.apply();
     }
-    return contentLength();
+    return m_lengths.totalLength();
 }
 
 std::vector<Placement> ListBase::measureRowsInView()
@@ -104,7 +105,7 @@ std::vector<Placement> ListBase::measureRowsInView()
     if (count() == 0)
         return {};
     const double breadth = axis().across(contentRect().size());
-    if (!m_typicalLength || m_itemToCenter)
+    if (!m_lengths.hasTypicalLength() || m_itemToCenter)
         measureRow(m_itemToCenter.value_or(0), breadth);
 
     // Rows that are seen for the first time replace estimates, which may bring yet others into view.
@@ -123,54 +124,31 @@ std::vector<Placement> ListBase::measureRowsInView()
 
 std::pair<int, int> ListBase::itemsInView()
 {
-    setContentLength(contentLength());
-    if (const auto index = m_itemToCenter)
-        motion().glideTo(startOf(*index) + (lengthOf(*index) - axis().along(contentRect().size())) / 2, 0);
+    setContentLength(m_lengths.totalLength());
+    if (const auto index = m_itemToCenter) {
+        const double spare = m_lengths.lengthOf(*index) - axis().along(contentRect().size());
+        motion().glideTo(m_lengths.startOf(*index) + spare / 2, 0);
+    }
     if (!m_recyclesRows)
         return {0, count()};
 
     const double from = scrollPosition() - axis().along(contentRect().topLeft());
-    const double to = from + axis().along(size());
-    int first = 0;
-    int end = 0;
-    for (double start = 0; end < count() && (start < to || end == 0); ++end) {
-        start += lengthOf(end) + m_line.gap;
-        if (start <= from && end + 1 < count())
-            first = end + 1;
-    }
-    return {first, end};
+    return m_lengths.rowsBetween(from, from + axis().along(size()));
 }
 
 Placement ListBase::measureRow(int index, std::optional<double> breadth)
 {
     const Placement placement = sizeInLine(rowFor(index), m_line, m_rowLength, breadth);
     const double length = axis().along(placement.size);
-    if (!m_typicalLength && length > 0)
-        m_typicalLength = length;
+    if (!m_lengths.hasTypicalLength() && length > 0)
+        m_lengths.setTypicalLength(length);
     // What is in view stays still when a row that starts before it turns out longer or shorter.
-    if (startOf(index) + lengthOf(index) <= scrollPosition() ||
-        (!m_lengths[index] && startOf(index) < scrollPosition()))
-        motion().shift(length - lengthOf(index));
-    m_lengths[index] = length;
+    const double start = m_lengths.startOf(index);
+    const double known = m_lengths.lengthOf(index);
+    if (start + known <= scrollPosition() || (!m_lengths.isMeasured(index) && start < scrollPosition()))
+        motion().shift(length - known);
+    m_lengths.setLength(index, length);
     return placement;
-}
-
-double ListBase::lengthOf(int index) const
-{
-    return m_lengths[index].value_or(m_typicalLength.value_or(0));
-}
-
-double ListBase::startOf(int index) const
-{
-    double start = 0;
-    for (int before = 0; before < index; ++before)
-        start += lengthOf(before) + m_line.gap;
-    return start;
-}
-
-double ListBase::contentLength() const
-{
-    return count() == 0 ? 0 : startOf(count()) - m_line.gap;
 }
 
 ItemRenderer* ListBase::rowFor(int index)

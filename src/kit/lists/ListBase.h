@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/lists/ItemRenderer.h"
+#include "kit/lists/RowLengths.h"
 #include "kit/scrolling/Scroller.h"
 
 #include <map>
@@ -12,7 +13,7 @@ namespace pictureboard {
 class ListBase : public Scroller {
     Q_OBJECT
 public:
-    int count() const { return static_cast<int>(m_lengths.size()); }
+    int count() const { return m_lengths.count(); }
 
     /// −1 for none.
     int selectedIndex() const { return m_selectedIndex; }
@@ -64,17 +65,13 @@ private:
     /// The first of them and the one after the last.
     std::pair<int, int> itemsInView();
     Placement measureRow(int index, std::optional<double> breadth);
-    double lengthOf(int index) const;
-    double startOf(int index) const;
-    double contentLength() const;
 
     Line m_line;
     QString m_rowStyleName;
     std::optional<double> m_rowLength;
     bool m_recyclesRows = true;
     int m_selectedIndex = -1;
-    std::vector<std::optional<double>> m_lengths;  ///< Of each item's row, once that has been seen.
-    std::optional<double> m_typicalLength;         ///< Stands for the rows that have not.
+    RowLengths m_lengths;  ///< Of each item's row, once that has been seen.
     std::optional<int> m_itemToCenter;
     std::map<int, ItemRenderer*> m_rows;
     QList<ItemRenderer*> m_spareRows;
