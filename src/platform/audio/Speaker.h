@@ -1,21 +1,31 @@
 #pragma once
 
-#include <QThread>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
 
 namespace pictureboard {
 
 class Mixer;
+class ServerStream;
 
-/// Plays a mixer on the default sound device, from a thread of its own so that neither a slow frame nor a
-/// slow sound server is felt by the other. The thread starts with the first sound, and the device is held
-/// only while something plays. Without a device every sound ends at once.
+/// Plays a mixer on the sound server, which is held only while something plays. The server is reached from
+/// a thread of its own, so that neither a slow frame nor a slow server is felt by the other. Without a server
+/// every sound ends at once, and a server that has come back is found by the next sound.
 class Speaker : public QObject {
 public:
     explicit Speaker(Mixer& mixer);
     ~Speaker() override;
 
 private:
-    QThread m_thread;
+    void play();
+    void releaseIfIdle();
+
+    Mixer& m_mixer;
+    std::unique_ptr<ServerStream> m_stream;
+    QTimer m_idleCheck;
+    bool m_wasIdle = false;
 };
 
 }  // namespace pictureboard

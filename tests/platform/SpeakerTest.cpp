@@ -1,0 +1,61 @@
+#include "platform/audio/Speaker.h"
+
+#include "support/platform/Listening.h"
+#include "support/platform/PrivateSoundServer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace pictureboard {
+namespace {
+
+/// Silence that counts how much of it was drawn.
+class CountedFeed final : public SampleFeed {
+public:
+    std::size_t fill(std::span<AudioFrame> frames) override
+    {
+        std::ranges::fill(frames, AudioFrame{});
+        drawn += frames.size();
+        return frames.size();
+    }
+
+    std::atomic<std::size_t> drawn = 0;
+};
+
+/// Whether a sound goes to a server and plays on there. Without one it ends at once.
+bool isHeard(Mixer& mixer)
+{
+    constexpr int kListeningMs = 300;
+    const auto feed = std::make_shared<CountedFeed>();
+    const auto channel = mixer.play(feed);
+    QTest::qWait(kListeningMs);
+    const bool heard = channel->isPlaying() && feed->drawn > 0;
+    channel->stop();
+    return heard;
+}
+
+TEST(Speaker, EndsEverySoundWithoutAServerAndPlaysAgainOnceItIsBack)
+{
+    PrivateSoundServer server;
+    Mixer mixer;
+    const Speaker speaker(mixer);
+    EXPECT_TRUE(isHeard(mixer));
+
+    const auto playing = mixer.play(tone().feed(1000));
+    server.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !playing->isPlaying(); }));
+    // Away for a while, as when the desktop restarts it, and tried all that time.
+    constexpr int kAwayMs = 4000;
+    QElapsedTimer away;
+    away.start();
+    while (away.elapsed() < kAwayMs)
+        ASSERT_FALSE(isHeard(mixer));
+
+    server.start();
+    EXPECT_TRUE(isHeard(mixer));
+}
+
+}  // namespace
+}  // namespace pictureboard
