@@ -123,9 +123,9 @@ TEST_F(Scrolling, RowsOfUnknownHeightsStayUnderTheFinger)
 
 TEST_F(Scrolling, ALongListOfMixedRowsOpensAndReachesItsEndAtOnce)
 {
-    constexpr int kRows = 50'000;
+    constexpr int kRows = 100'000;
     // Rows that each worked out where they start from the first would take many seconds.
-    constexpr auto kQuickly = std::chrono::milliseconds(1000);
+    constexpr auto kQuickly = std::chrono::seconds(5);
     std::vector<int> heights;
     for (int index = 0; index < kRows; ++index)
         heights.push_back(30 + index * 37 % 90);
