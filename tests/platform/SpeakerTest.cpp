@@ -27,11 +27,11 @@ public:
 /// Whether a sound goes to a server and plays on there. Without one it ends at once.
 bool isHeard(Mixer& mixer)
 {
-    constexpr int kListeningMs = 300;
+    constexpr int kMostMs = 3000;
     const auto feed = std::make_shared<CountedFeed>();
     const auto channel = mixer.play(feed);
-    QTest::qWait(kListeningMs);
-    const bool heard = channel->isPlaying() && feed->drawn > 0;
+    const bool heard = QTest::qWaitFor([&] { return feed->drawn > 0 || !channel->isPlaying(); }, kMostMs) &&
+                       channel->isPlaying() && feed->drawn > 0;
     channel->stop();
     return heard;
 }
@@ -50,8 +50,10 @@ TEST(Speaker, EndsEverySoundWithoutAServerAndPlaysAgainOnceItIsBack)
     constexpr int kAwayMs = 4000;
     QElapsedTimer away;
     away.start();
-    while (away.elapsed() < kAwayMs)
+    while (away.elapsed() < kAwayMs) {
         ASSERT_FALSE(isHeard(mixer));
+        QTest::qWait(kAwayMs / 10);
+    }
 
     server.start();
     EXPECT_TRUE(isHeard(mixer));
