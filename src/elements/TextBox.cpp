@@ -39,9 +39,12 @@ void TextBox::showFormat()
     disposeChildren();
     m_measuredLines.clear();
     for (const QString& line : std::as_const(m_lines)) {
+        // The engine shapes the whole line, so that scripts join, runs take their direction and pairs keep
+        // their kerning; only then are its clusters set along the arc.
+        const auto shaped = std::make_shared<const TextBlock>(line, format());
         MeasuredLine& widths = m_measuredLines.emplace_back();
-        for (const QString& grapheme : graphemesOf(line))
-            widths.push_back(add<TextBoxLetter>(grapheme, format())->advance());
+        for (GlyphCluster& cluster : shaped->clusters())
+            widths.push_back(add<TextBoxLetter>(shaped, std::move(cluster))->advance());
     }
     arrange();
 }
