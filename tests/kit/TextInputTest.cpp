@@ -117,6 +117,24 @@ TEST_F(TextInputs, KeepTheCaretInView)
     EXPECT_TRUE(box.contains(caret()));
 }
 
+TEST_F(TextInputs, StaySharpHoweverLongTheirText)
+{
+    // Its start is as sharp as that of a text that the field can show whole.
+    const QString start = "Sharp" + QString("W").repeated(20);
+    const QRect shown = input->rect().toRect();
+    input->setText(start);
+    const QImage expected = screenshot().copy(shown);
+    for (const int length : {1000, 3000}) {
+        input->setText(start + QString("W").repeated(length));
+        EXPECT_LT(differingShare(screenshot().copy(shown), expected, 32), 0.002) << length;
+        input->setFocus();
+        key(Qt::Key_Home);
+        advance(0.6);  // The caret is dark.
+        EXPECT_LT(differingShare(screenshot().copy(shown), expected, 32), 0.002) << length;
+        input->clearFocus();
+    }
+}
+
 TEST_F(TextInputs, KeepWhatWasBeingComposedWhenTheFocusGoes)
 {
     input->setFocus();
