@@ -162,5 +162,29 @@ TEST_F(TextInputs, NeverGiveAwayAMaskedText)
     EXPECT_TRUE(ask(Qt::ImHints).toInt() & Qt::ImhHiddenText);
 }
 
+TEST_F(TextInputs, MaskEachCharacterWithOneDot)
+{
+    input->setMasked(true);
+    input->setFocus();
+    input->setText("ab");
+    key(Qt::Key_Left);
+    const QImage two = screenshot();
+    const QPointF between = caret().center() * window.devicePixelRatio();
+
+    const std::pair<QString, int> cases[] = {{"🇺🇦🇺🇦", 4}, {"e\u0301a\u0308", 2}, {"👩‍🚀😀", 5}};
+    for (const auto& [text, second] : cases) {
+        input->setText(text);
+        key(Qt::Key_Left);
+        EXPECT_EQ(screenshot(), two);
+        EXPECT_EQ(ask(Qt::ImCursorPosition), 1);
+        advance(1);
+        tap({1, 50});
+        advance(1);
+        tap(between);
+        type("x");
+        EXPECT_EQ(input->text().indexOf('x'), second) << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace pictureboard
