@@ -94,6 +94,28 @@ TEST(TextBox, WithoutABendLooksLikeTheSameStraightText)
     }
 }
 
+TEST(TextElement, ShowsBoldAndItalicOnlyInFontsThatHaveSuchFaces)
+{
+    TestScreen screen;
+    const auto shot = [&](const TextFormat& format, bool arc) {
+        TextElement* text = arc ? static_cast<TextElement*>(screen.stage().add<TextBox>("Bold move", format))
+                                : screen.stage().add<SimpleTextBox>("Bold move", format, QSizeF(600, 200));
+        text->setPosition({640, 400});
+        const QImage image = screen.screenshot();
+        EXPECT_EQ(text->format().bold, format.bold);
+        text->dispose();
+        return image;
+    };
+    for (const bool arc : {false, true}) {
+        for (const char* font : {"lobster", "script"}) {
+            EXPECT_EQ(shot({.font = font, .size = 60, .bold = true, .italic = true}, arc),
+                      shot({.font = font, .size = 60}, arc))
+                << font;
+        }
+        EXPECT_NE(shot({.font = "Arial", .size = 60, .bold = true}, arc), shot({.font = "Arial", .size = 60}, arc));
+    }
+}
+
 TEST(TextBox, EffectFollowsALaterChangeOfColour)
 {
     TestScreen screen;
