@@ -86,8 +86,9 @@ TEST(TextBox, WithoutABendLooksLikeTheSameStraightText)
         const QRectF area = QRectF(straight->position(), size).marginsAdded({40, 20, 40, 20});
 
         // Each cluster lands on whole pixels of its own, so only edges may differ, and by less than half.
-        EXPECT_LT(differingShare(shotOf(screen, area, bent, straight), shotOf(screen, area, straight, bent), 128),
-                  0.03)
+        EXPECT_LT(
+            differingShare(shotOf(screen, area, bent, straight), shotOf(screen, area, straight, bent), 128),
+            0.03)
             << text.toStdString();
         bent->dispose();
         straight->dispose();
@@ -112,7 +113,8 @@ TEST(TextElement, ShowsBoldAndItalicOnlyInFontsThatHaveSuchFaces)
                       shot({.font = font, .size = 60}, arc))
                 << font;
         }
-        EXPECT_NE(shot({.font = "Arial", .size = 60, .bold = true}, arc), shot({.font = "Arial", .size = 60}, arc));
+        EXPECT_NE(shot({.font = "Arial", .size = 60, .bold = true}, arc),
+                  shot({.font = "Arial", .size = 60}, arc));
     }
 }
 

@@ -88,7 +88,8 @@ Typeface FontLibrary::typeface(const QString& name, bool bold, bool italic)
 bool FontLibrary::hasFace(const QString& name, bool bold, bool italic) const
 {
     const auto family = m_families.constFind(name);
-    return family == m_families.cend() || !family->paths[(bold ? kBold : 0) | (italic ? kItalic : 0)].isEmpty();
+    return family == m_families.cend() ||
+           !family->paths[(bold ? kBold : 0) | (italic ? kItalic : 0)].isEmpty();
 }
 
 const QFont& FontLibrary::fontOfFile(const QString& path)

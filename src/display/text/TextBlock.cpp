@@ -200,15 +200,16 @@ std::vector<GlyphCluster> TextBlock::clustersOf(const QTextLine& line) const
     for (std::size_t index = 0; index < placed.size(); ++index) {
         const double left = index == 0 ? std::min(line.x(), placed[0].first) : placed[index].first;
         const double right = index + 1 < placed.size() ? placed[index + 1].first : rightEnd;
-        clusters.push_back({std::move(placed[index].second),
-                            QRectF(left, top, std::max(0.0, right - left), m_lineHeight)});
+        clusters.push_back(
+            {std::move(placed[index].second), QRectF(left, top, std::max(0.0, right - left), m_lineHeight)});
     }
     for (GlyphCluster& cluster : clusters)
         cluster.area = QTransform::fromScale(m_scale, m_scale).mapRect(cluster.area);
     return clusters;
 }
 
-void TextBlock::paintLettering(QPainter& painter, const QList<QGlyphRun>& runs, const Lettering& lettering) const
+void TextBlock::paintLettering(QPainter& painter, const QList<QGlyphRun>& runs,
+                               const Lettering& lettering) const
 {
     QPainterPath letters;
     letters.setFillRule(Qt::WindingFill);

@@ -12,8 +12,8 @@ class TextBlock;
 enum class TextOverflow { Show, Shrink, Elide };
 
 /// A text in a box with its corner at the origin. The box is its bounds and its touch area. The text is drawn
-/// for the scale at which it shows, and kept as a texture until it or that scale changes; of a long text, only
-/// what shows is drawn.
+/// for the scale at which it shows, and kept as a texture until it or that scale changes; of a long text,
+/// only what shows is drawn.
 class TextField : public DisplayObject {
     Q_OBJECT
 
