@@ -171,6 +171,7 @@ std::vector<GlyphCluster> TextBlock::clustersOf(const QTextLine& line) const
     struct Piece {
         int start;
         QList<QGlyphRun> runs;
+        double left = 0;
     };
     std::vector<Piece> pieces;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_layout.text());
@@ -187,24 +188,21 @@ std::vector<GlyphCluster> TextBlock::clustersOf(const QTextLine& line) const
             pieces.push_back({start, runs});
         start = next;
     }
-
-    std::vector<std::pair<double, QList<QGlyphRun>>> placed;
     for (Piece& piece : pieces)
-        placed.emplace_back(leftOf(piece.runs), std::move(piece.runs));
-    std::ranges::sort(placed, {}, &std::pair<double, QList<QGlyphRun>>::first);
+        piece.left = leftOf(piece.runs);
+    std::ranges::stable_sort(pieces, {}, &Piece::left);
 
     // Each cluster reaches to the next one, so that kerning and joining stay where the engine put them.
     const double top = line.lineNumber() * m_lineHeight;
     const double rightEnd = line.x() + std::max(line.naturalTextWidth(), line.horizontalAdvance());
+    const QTransform toBlock = QTransform::fromScale(m_scale, m_scale);
     std::vector<GlyphCluster> clusters;
-    for (std::size_t index = 0; index < placed.size(); ++index) {
-        const double left = index == 0 ? std::min(line.x(), placed[0].first) : placed[index].first;
-        const double right = index + 1 < placed.size() ? placed[index + 1].first : rightEnd;
-        clusters.push_back(
-            {std::move(placed[index].second), QRectF(left, top, std::max(0.0, right - left), m_lineHeight)});
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const double left = index == 0 ? std::min(line.x(), pieces[0].left) : pieces[index].left;
+        const double right = index + 1 < pieces.size() ? pieces[index + 1].left : rightEnd;
+        const QRectF area(left, top, std::max(0.0, right - left), m_lineHeight);
+        clusters.push_back({std::move(pieces[index].runs), toBlock.mapRect(area)});
     }
-    for (GlyphCluster& cluster : clusters)
-        cluster.area = QTransform::fromScale(m_scale, m_scale).mapRect(cluster.area);
     return clusters;
 }
 
