@@ -7,7 +7,7 @@
 
 namespace pictureboard {
 
-/// The widths of a line's glyphs.
+/// The widths of a line's glyph clusters, from left to right.
 using MeasuredLine = std::vector<double>;
 
 struct GlyphPose {

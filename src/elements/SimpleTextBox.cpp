@@ -13,7 +13,7 @@ constexpr double kRoom = 2;
 
 SimpleTextBox::SimpleTextBox(const QString& text, const TextFormat& format, QSizeF room)
     : TextElement(text, format)
-    , m_body(add<TextField>(room, text, this->format()))
+    , m_body(add<TextField>(room, text, shownFormat()))
 {
     m_body->setOverflow(TextOverflow::Shrink);
 

@@ -26,7 +26,7 @@ public:
 
 private:
     void showText() override { m_body->setText(text()); }
-    void showFormat() override { m_body->setFormat(format()); }
+    void showFormat() override { m_body->setFormat(shownFormat()); }
 
     TextField* m_body;
 };

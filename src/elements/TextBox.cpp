@@ -27,7 +27,7 @@ void TextBox::setArc(double arc)
 
 void TextBox::showText()
 {
-    TextFormat measured = format();
+    TextFormat measured = shownFormat();
     measured.size = std::trunc(measured.size);
     m_lines = splitText(text(), kWidestLineShare * Main::STAGE_WIDTH,
                         [&](const QString& line) { return TextBlock(line, measured).size().width(); });
@@ -39,9 +39,12 @@ void TextBox::showFormat()
     disposeChildren();
     m_measuredLines.clear();
     for (const QString& line : std::as_const(m_lines)) {
+        // The engine shapes the whole line, so that scripts join, runs take their direction and pairs keep
+        // their kerning; only then are its clusters set along the arc.
+        const auto shaped = std::make_shared<const TextBlock>(line, shownFormat());
         MeasuredLine& widths = m_measuredLines.emplace_back();
-        for (const QString& grapheme : graphemesOf(line))
-            widths.push_back(add<TextBoxLetter>(grapheme, format())->advance());
+        for (GlyphCluster& cluster : shaped->clusters())
+            widths.push_back(add<TextBoxLetter>(shaped, std::move(cluster))->advance());
     }
     arrange();
 }

@@ -5,8 +5,9 @@
 
 namespace pictureboard {
 
-/// The element that is a text set along an arc, glyph by glyph. Its origin is the middle of its first line
-/// as that lies when straight. Paragraphs are separated by carriage returns.
+/// The element that is a text set along an arc, glyph cluster by glyph cluster, each where the shaped line
+/// puts it. Its origin is the middle of its first line as that lies when straight, which is then exactly as
+/// the same text set straight. Paragraphs are separated by carriage returns.
 class TextBox : public TextElement {
     Q_OBJECT
 

@@ -1,18 +1,31 @@
 #include "elements/TextBoxLetter.h"
 
+#include <QPainter>
+
 namespace pictureboard {
 
-TextBoxLetter::TextBoxLetter(const QString& grapheme, const TextFormat& format)
-    : TextField({2 * format.size, 2 * format.size}, grapheme == u" " ? QString() : grapheme, format)
+TextBoxLetter::TextBoxLetter(std::shared_ptr<const TextBlock> line, GlyphCluster cluster)
+    : m_line(std::move(line))
+    , m_cluster(std::move(cluster))
 {
-    setWordWrap(false);
-    centerPivot();
 }
 
-double TextBoxLetter::advance() const
+QRectF TextBoxLetter::boundsUnder(const QTransform& transform) const
 {
-    const bool isBlank = text().isEmpty();
-    return isBlank ? format().size / 2 : textBounds().width();
+    const double size = m_line->fontSize();
+    return transform.mapRect(QRectF(-size, -size, 2 * size, 2 * size));
+}
+
+void TextBoxLetter::render(Painter& painter)
+{
+    // The margins of the whole line's ink leave room for flourishes and outlines.
+    const QRectF line = m_line->inkBounds();
+    const QMarginsF margins(-line.left(), -line.top(), -line.left(), -line.top());
+    const QPointF toCenter = -m_cluster.area.center();
+    m_texture.draw(painter, m_cluster.area.marginsAdded(margins).translated(toCenter), [&](QPainter& image) {
+        image.translate(toCenter);
+        m_line->paint(image, m_cluster.runs);
+    });
 }
 
 }  // namespace pictureboard

@@ -1,18 +1,30 @@
 #pragma once
 
-#include "display/text/TextField.h"
+#include "display/DisplayObject.h"
+#include "display/text/TextBlock.h"
+#include "display/text/TextTexture.h"
 
 namespace pictureboard {
 
-/// One glyph of an arc text, in a square of twice its font size whose centre is the pivot.
-class TextBoxLetter : public TextField {
+/// One glyph cluster of an arc text, as its line was shaped, in a square of twice the font size whose centre
+/// is the origin and the middle of the cluster. It takes no touches.
+class TextBoxLetter : public DisplayObject {
     Q_OBJECT
 
 public:
-    TextBoxLetter(const QString& grapheme, const TextFormat& format);
+    /// `line` is the shaped line that the cluster is one of.
+    TextBoxLetter(std::shared_ptr<const TextBlock> line, GlyphCluster cluster);
 
     /// The width that it takes in its line.
-    double advance() const;
+    double advance() const { return m_cluster.area.width(); }
+
+    QRectF boundsUnder(const QTransform& transform) const override;
+    void render(Painter& painter) override;
+
+private:
+    std::shared_ptr<const TextBlock> m_line;
+    GlyphCluster m_cluster;
+    TextTexture m_texture;
 };
 
 }  // namespace pictureboard

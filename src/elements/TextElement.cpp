@@ -1,5 +1,7 @@
 #include "elements/TextElement.h"
 
+#include "display/text/FontLibrary.h"
+
 namespace pictureboard {
 
 TextElement::TextElement(QString text, TextFormat format)
@@ -8,6 +10,16 @@ TextElement::TextElement(QString text, TextFormat format)
 {
     m_format.alignment = Qt::AlignCenter;
     isLegalForWheel = false;
+}
+
+TextFormat TextElement::shownFormat() const
+{
+    TextFormat shown = m_format;
+    shown.bold = m_format.bold && fonts().hasFace(m_format.font, true, false);
+    shown.italic = m_format.italic && fonts().hasFace(m_format.font, false, true);
+    if (!fonts().hasFace(shown.font, shown.bold, shown.italic))
+        shown.italic = false;
+    return shown;
 }
 
 void TextElement::setText(const QString& text)

@@ -15,6 +15,9 @@ public:
 
     /// The size is the nominal one: a straight text may be drawn smaller.
     const TextFormat& format() const { return m_format; }
+    /// What the element shows of its format: bold and italic only where the font has such faces, as the text
+    /// editors offer them. The format itself is kept as it was given.
+    TextFormat shownFormat() const;
     /// An arc text keeps its line breaks until its text is set again.
     void setFormat(TextFormat format);
     void setColor(Rgb color);

@@ -54,6 +54,70 @@ TEST(TextBox, BreaksItsLinesAgainOnlyWhenItsTextIsSet)
     EXPECT_LT(box.ownBounds().width(), 1280);
 }
 
+/// The stage's pixels in an area, with only the one object of two shown.
+QImage shotOf(TestScreen& screen, const QRectF& area, DisplayObject* shown, DisplayObject* hidden)
+{
+    shown->setVisible(true);
+    hidden->setVisible(false);
+    return screen.screenshot().copy(area.toAlignedRect());
+}
+
+TEST(TextBox, WithoutABendLooksLikeTheSameStraightText)
+{
+    TestScreen screen;
+    // Right to left with points, joined with a ligature, mixed with digits, emoji sequences, combining marks,
+    // kerned pairs and a joined script.
+    const std::pair<QString, QString> cases[] = {
+        {"Arial", "שָׁלוֹם עולם"},
+        {"Arial", "مرحبا لا بأس"},
+        {"Arial", "Call 0123 שלום 45 now"},
+        {"Arial", "AVA Wa 👩‍🚀👍🏽🇺🇦"},
+        {"Times", "e\u0301a\u0327\u0303 \u01C5"},
+        {"lobster", "This is fine"},
+        {"script", "Tomorrow"},
+    };
+    for (const auto& [font, text] : cases) {
+        const TextFormat format{.font = font, .size = 40, .alignment = Qt::AlignCenter};
+        auto* bent = screen.stage().add<TextBox>(text, format);
+        bent->setPosition({640, 400});
+        const QSizeF size = TextBlock(text, format).size();
+        auto* straight = screen.stage().add<TextField>(size, text, format);
+        straight->setPosition(QPointF(640, 400) - centerOf(size));
+        const QRectF area = QRectF(straight->position(), size).marginsAdded({40, 20, 40, 20});
+
+        // Each cluster lands on whole pixels of its own, so only edges may differ, and by less than half.
+        EXPECT_LT(
+            differingShare(shotOf(screen, area, bent, straight), shotOf(screen, area, straight, bent), 128),
+            0.03)
+            << text.toStdString();
+        bent->dispose();
+        straight->dispose();
+    }
+}
+
+TEST(TextElement, ShowsBoldAndItalicOnlyInFontsThatHaveSuchFaces)
+{
+    TestScreen screen;
+    const auto shot = [&](const TextFormat& format, bool arc) {
+        TextElement* text = arc ? static_cast<TextElement*>(screen.stage().add<TextBox>("Bold move", format))
+                                : screen.stage().add<SimpleTextBox>("Bold move", format, QSizeF(600, 200));
+        text->setPosition({640, 400});
+        const QImage image = screen.screenshot();
+        EXPECT_EQ(text->format().bold, format.bold);
+        text->dispose();
+        return image;
+    };
+    for (const bool arc : {false, true}) {
+        for (const char* font : {"lobster", "script"}) {
+            EXPECT_EQ(shot({.font = font, .size = 60, .bold = true, .italic = true}, arc),
+                      shot({.font = font, .size = 60}, arc))
+                << font;
+        }
+        EXPECT_NE(shot({.font = "Arial", .size = 60, .bold = true}, arc),
+                  shot({.font = "Arial", .size = 60}, arc));
+    }
+}
+
 TEST(TextBox, EffectFollowsALaterChangeOfColour)
 {
     TestScreen screen;

@@ -117,6 +117,24 @@ TEST_F(TextInputs, KeepTheCaretInView)
     EXPECT_TRUE(box.contains(caret()));
 }
 
+TEST_F(TextInputs, StaySharpHoweverLongTheirText)
+{
+    // Its start is as sharp as that of a text that the field can show whole.
+    const QString start = "Sharp" + QString("W").repeated(20);
+    const QRect shown = input->rect().toRect();
+    input->setText(start);
+    const QImage expected = screenshot().copy(shown);
+    for (const int length : {1000, 3000}) {
+        input->setText(start + QString("W").repeated(length));
+        EXPECT_LT(differingShare(screenshot().copy(shown), expected, 32), 0.002) << length;
+        input->setFocus();
+        key(Qt::Key_Home);
+        advance(0.6);  // The caret is dark.
+        EXPECT_LT(differingShare(screenshot().copy(shown), expected, 32), 0.002) << length;
+        input->clearFocus();
+    }
+}
+
 TEST_F(TextInputs, KeepWhatWasBeingComposedWhenTheFocusGoes)
 {
     input->setFocus();
@@ -142,6 +160,30 @@ TEST_F(TextInputs, NeverGiveAwayAMaskedText)
     EXPECT_NE(QGuiApplication::clipboard()->text(), "other");
     EXPECT_NE(ask(Qt::ImSurroundingText), "other");
     EXPECT_TRUE(ask(Qt::ImHints).toInt() & Qt::ImhHiddenText);
+}
+
+TEST_F(TextInputs, MaskEachCharacterWithOneDot)
+{
+    input->setMasked(true);
+    input->setFocus();
+    input->setText("ab");
+    key(Qt::Key_Left);
+    const QImage two = screenshot();
+    const QPointF between = caret().center() * window.devicePixelRatio();
+
+    const std::pair<QString, int> cases[] = {{"🇺🇦🇺🇦", 4}, {"e\u0301a\u0308", 2}, {"👩‍🚀😀", 5}};
+    for (const auto& [text, second] : cases) {
+        input->setText(text);
+        key(Qt::Key_Left);
+        EXPECT_EQ(screenshot(), two);
+        EXPECT_EQ(ask(Qt::ImCursorPosition), 1);
+        advance(1);
+        tap({1, 50});
+        advance(1);
+        tap(between);
+        type("x");
+        EXPECT_EQ(input->text().indexOf('x'), second) << text.toStdString();
+    }
 }
 
 }  // namespace

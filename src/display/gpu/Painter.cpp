@@ -92,6 +92,13 @@ bool Painter::shows(const QRectF& rect) const
     return std::isfinite(box.left() + box.top() + box.width() + box.height()) && box.intersects(m_state.clip);
 }
 
+QRectF Painter::visibleArea() const
+{
+    bool invertible = false;
+    const QTransform back = transform().inverted(&invertible);
+    return invertible ? back.mapRect(QRectF(m_state.clip)) : QRectF();
+}
+
 void Painter::clear(const QColor& color)
 {
     m_list->restart(color);

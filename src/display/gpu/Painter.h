@@ -53,6 +53,8 @@ public:
     bool clipTo(const QRectF& rect);
     /// Whether any of the rectangle could show.
     bool shows(const QRectF& rect) const;
+    /// The upright box, in the current space, around all that could show. Empty when nothing could.
+    QRectF visibleArea() const;
 
     void clear(const QColor& color = Qt::transparent);
     void fillRect(const QRectF& rect, Rgb color);

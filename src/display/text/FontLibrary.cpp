@@ -85,6 +85,13 @@ Typeface FontLibrary::typeface(const QString& name, bool bold, bool italic)
     return {font, family.lettering};
 }
 
+bool FontLibrary::hasFace(const QString& name, bool bold, bool italic) const
+{
+    const auto family = m_families.constFind(name);
+    return family == m_families.cend() ||
+           !family->paths[(bold ? kBold : 0) | (italic ? kItalic : 0)].isEmpty();
+}
+
 const QFont& FontLibrary::fontOfFile(const QString& path)
 {
     if (!m_openFiles.contains(path)) {

@@ -31,7 +31,10 @@ public:
     /// Reads fonts.xml of a folder. Each font file is opened when it is first used.
     Result<> load(const QString& folderAddress);
 
+    /// A style without a face of its own is made up by the text engine.
     Typeface typeface(const QString& name, bool bold, bool italic);
+    /// Whether the font has a face of its own for that style. A family of the system counts as having all.
+    bool hasFace(const QString& name, bool bold, bool italic) const;
 
 private:
     struct Family {

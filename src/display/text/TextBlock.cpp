@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 
 #include <ranges>
 
@@ -33,6 +34,37 @@ QColor tinted(const QColor& color, Rgb tint)
 {
     return {color.red() * qRed(tint) / 255, color.green() * qGreen(tint) / 255,
             color.blue() * qBlue(tint) / 255, color.alpha()};
+}
+
+/// The left end of the leftmost glyph, in the layout.
+double leftOf(const QList<QGlyphRun>& runs)
+{
+    double left = std::numeric_limits<double>::infinity();
+    for (const QGlyphRun& run : runs) {
+        for (const QPointF& position : run.positions())
+            left = std::min(left, position.x());
+    }
+    return left;
+}
+
+/// Whether a glyph of the one lies, in the same font, at the same place as one of the other.
+bool sharesGlyph(const QList<QGlyphRun>& one, const QList<QGlyphRun>& other)
+{
+    for (const QGlyphRun& first : one) {
+        for (const QGlyphRun& second : other) {
+            if (first.rawFont() != second.rawFont())
+                continue;
+            const auto firstGlyphs = first.glyphIndexes();
+            const auto secondGlyphs = second.glyphIndexes();
+            for (qsizetype a = 0; a < firstGlyphs.size(); ++a) {
+                for (qsizetype b = 0; b < secondGlyphs.size(); ++b) {
+                    if (firstGlyphs[a] == secondGlyphs[b] && first.positions()[a] == second.positions()[b])
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 bool isPictureFont(const QRawFont& font)
@@ -102,17 +134,84 @@ void TextBlock::paint(QPainter& painter) const
     painter.scale(m_scale, m_scale);
     painter.setPen(toQColor(m_format.color));
     if (m_lettering)
-        paintLettering(painter, *m_lettering);
+        paintLettering(painter, m_layout.glyphRuns(), *m_lettering);
     else
         m_layout.draw(&painter, {0, 0});
     painter.restore();
 }
 
-void TextBlock::paintLettering(QPainter& painter, const Lettering& lettering) const
+void TextBlock::paint(QPainter& painter, const QList<QGlyphRun>& runs) const
+{
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(m_scale, m_scale);
+    painter.setPen(toQColor(m_format.color));
+    if (m_lettering) {
+        paintLettering(painter, runs, *m_lettering);
+    } else {
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun({0, 0}, run);
+    }
+    painter.restore();
+}
+
+std::vector<GlyphCluster> TextBlock::clusters() const
+{
+    std::vector<GlyphCluster> all;
+    for (int index = 0; index < m_layout.lineCount(); ++index) {
+        for (GlyphCluster& cluster : clustersOf(m_layout.lineAt(index)))
+            all.push_back(std::move(cluster));
+    }
+    return all;
+}
+
+std::vector<GlyphCluster> TextBlock::clustersOf(const QTextLine& line) const
+{
+    // Graphemes in logical order, each joined to the one before when the font made one glyph of both.
+    struct Piece {
+        int start;
+        QList<QGlyphRun> runs;
+        double left = 0;
+    };
+    std::vector<Piece> pieces;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_layout.text());
+    const int end = line.textStart() + line.textLength();
+    graphemes.setPosition(line.textStart());
+    for (int start = line.textStart(); start < end;) {
+        const int next = std::min(static_cast<int>(graphemes.toNextBoundary()), end);
+        if (next <= start)
+            break;
+        const QList<QGlyphRun> runs = line.glyphRuns(start, next - start);
+        if (!pieces.empty() && sharesGlyph(pieces.back().runs, runs))
+            pieces.back().runs = line.glyphRuns(pieces.back().start, next - pieces.back().start);
+        else if (!runs.isEmpty())
+            pieces.push_back({start, runs});
+        start = next;
+    }
+    for (Piece& piece : pieces)
+        piece.left = leftOf(piece.runs);
+    std::ranges::stable_sort(pieces, {}, &Piece::left);
+
+    // Each cluster reaches to the next one, so that kerning and joining stay where the engine put them.
+    const double top = line.lineNumber() * m_lineHeight;
+    const double rightEnd = line.x() + std::max(line.naturalTextWidth(), line.horizontalAdvance());
+    const QTransform toBlock = QTransform::fromScale(m_scale, m_scale);
+    std::vector<GlyphCluster> clusters;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const double left = index == 0 ? std::min(line.x(), pieces[0].left) : pieces[index].left;
+        const double right = index + 1 < pieces.size() ? pieces[index + 1].left : rightEnd;
+        const QRectF area(left, top, std::max(0.0, right - left), m_lineHeight);
+        clusters.push_back({std::move(pieces[index].runs), toBlock.mapRect(area)});
+    }
+    return clusters;
+}
+
+void TextBlock::paintLettering(QPainter& painter, const QList<QGlyphRun>& runs,
+                               const Lettering& lettering) const
 {
     QPainterPath letters;
     letters.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : m_layout.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont font = run.rawFont();
         if (isPictureFont(font)) {
             painter.drawGlyphRun({0, 0}, run);

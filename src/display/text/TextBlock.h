@@ -3,13 +3,24 @@
 #include "display/text/FontLibrary.h"
 #include "display/text/TextFormat.h"
 
+#include <QGlyphRun>
 #include <QTextLayout>
 
 #include <limits>
+#include <vector>
 
 namespace pictureboard {
 
 constexpr double kNoWrap = std::numeric_limits<double>::infinity();
+
+/// The glyphs of what a reader takes for one character, or of several that the font joined into one glyph,
+/// as the text engine shaped and placed them.
+struct GlyphCluster {
+    QList<QGlyphRun> runs;  ///< At their places in the layout.
+    /// The part of its line that it takes, in the block. The clusters of a line lie side by side in visual
+    /// order, from the line's left end to its right end, and each is one line high.
+    QRectF area;
+};
 
 /// A text shaped and broken into lines, with its corner at the origin. Its measures are exactly proportional
 /// to the font size, so it can be drawn at any scale without its lines changing.
@@ -35,9 +46,16 @@ public:
     double layoutScale() const { return m_scale; }
 
     void paint(QPainter& painter) const;
+    /// Paints only these glyphs of the layout, where the whole block would paint them.
+    void paint(QPainter& painter, const QList<QGlyphRun>& runs) const;
+
+    /// The clusters of every line, from left to right, line after line: right-to-left scripts and mixed lines
+    /// in the order in which they show.
+    std::vector<GlyphCluster> clusters() const;
 
 private:
-    void paintLettering(QPainter& painter, const Lettering& lettering) const;
+    void paintLettering(QPainter& painter, const QList<QGlyphRun>& runs, const Lettering& lettering) const;
+    std::vector<GlyphCluster> clustersOf(const QTextLine& line) const;
 
     TextFormat m_format;
     std::optional<Lettering> m_lettering;

@@ -1,6 +1,5 @@
 #include "display/text/TextField.h"
 
-#include "display/gpu/Painter.h"
 #include "display/text/TextBlock.h"
 
 #include <QPainter>
@@ -54,7 +53,7 @@ void TextField::setAndLayOut(T& field, const T& value)
         return;
     field = value;
     m_block.reset();
-    m_textureScale = 0;
+    m_texture.clear();
     contentChanged();
 }
 
@@ -110,29 +109,10 @@ void TextField::render(Painter& painter)
     if (m_text.isEmpty())
         return;
     const QPointF corner = textBounds().topLeft();
-    const QRectF ink = block().inkBounds();
-    if (!painter.shows(ink.translated(corner)))
-        return;
-
-    if (const double scale = rasterScale(painter.transform(), ink.size()); scale != m_textureScale)
-        rasterize(scale);
-    painter.drawTexture(m_texture, m_textureRect.translated(corner));
-}
-
-void TextField::rasterize(double scale)
-{
-    const QRect pixels = QTransform::fromScale(scale, scale).mapRect(block().inkBounds()).toAlignedRect();
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.translate(-pixels.topLeft());
-        painter.scale(scale, scale);
-        block().paint(painter);
-    }
-    m_texture = Texture(image);
-    m_textureRect = {QPointF(pixels.topLeft()) / scale, QSizeF(pixels.size()) / scale};
-    m_textureScale = scale;
+    m_texture.draw(painter, block().inkBounds().translated(corner), [&](QPainter& image) {
+        image.translate(corner);
+        block().paint(image);
+    });
 }
 
 }  // namespace pictureboard

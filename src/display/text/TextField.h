@@ -1,8 +1,8 @@
 #pragma once
 
 #include "display/DisplayObject.h"
-#include "display/gpu/Texture.h"
 #include "display/text/TextFormat.h"
+#include "display/text/TextTexture.h"
 
 namespace pictureboard {
 
@@ -12,7 +12,8 @@ class TextBlock;
 enum class TextOverflow { Show, Shrink, Elide };
 
 /// A text in a box with its corner at the origin. The box is its bounds and its touch area. The text is drawn
-/// for the scale at which it shows, and kept as a texture until it or that scale changes.
+/// for the scale at which it shows, and kept as a texture until it or that scale changes; of a long text,
+/// only what shows is drawn.
 class TextField : public DisplayObject {
     Q_OBJECT
 
@@ -43,7 +44,6 @@ public:
 private:
     template <typename T>
     void setAndLayOut(T& field, const T& value);
-    void rasterize(double scale);
 
     QSizeF m_size;
     QString m_text;
@@ -52,9 +52,7 @@ private:
     TextOverflow m_overflow = TextOverflow::Show;
 
     mutable std::unique_ptr<TextBlock> m_block;
-    Texture m_texture;
-    QRectF m_textureRect;
-    double m_textureScale = 0;
+    TextTexture m_texture;
 };
 
 }  // namespace pictureboard

@@ -3,6 +3,7 @@
 #include "display/Geometry.h"
 #include "display/Stage.h"
 #include "display/text/TextBlock.h"
+#include "kit/text/Masking.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -11,7 +12,6 @@
 namespace pictureboard {
 namespace {
 
-constexpr QChar kMaskCharacter = u'•';
 constexpr double kDoubleTapTime = 0.35;
 
 QInputMethod& inputMethod()
@@ -167,7 +167,7 @@ void TextInput::endTouch(const Touch& touch)
 void TextInput::placeCaret(const Touch& touch, bool selecting)
 {
     finishComposing();
-    m_editor.moveCaret(m_view->positionAt(touch.location(m_view)), selecting);
+    m_editor.moveCaret(positionInText(m_view->positionAt(touch.location(m_view))), selecting);
     showEditor();
 }
 
@@ -202,7 +202,7 @@ bool TextInput::pressLineKey(const QKeyEvent& event)
 {
     const std::optional<int> position = m_view->positionAfter(static_cast<Qt::Key>(event.key()));
     if (position)
-        m_editor.moveCaret(*position, event.modifiers().testFlag(Qt::ShiftModifier));
+        m_editor.moveCaret(positionInText(*position), event.modifiers().testFlag(Qt::ShiftModifier));
     return position.has_value();
 }
 
@@ -229,21 +229,33 @@ void TextInput::answer(QInputMethodQueryEvent& query) const
                    inWindowUnits(m_view->transformTo(nullptr).mapRect(m_view->caretRect())));
     query.setValue(Qt::ImSurroundingText, masked(text()));
     query.setValue(Qt::ImCurrentSelection, masked(m_editor.selectedText()));
-    query.setValue(Qt::ImCursorPosition, m_editor.caret());
-    query.setValue(Qt::ImAnchorPosition, m_editor.anchor());
+    query.setValue(Qt::ImCursorPosition, shownPosition(text(), m_editor.caret()));
+    query.setValue(Qt::ImAnchorPosition, shownPosition(text(), m_editor.anchor()));
     query.accept();
 }
 
 QString TextInput::masked(const QString& text) const
 {
-    return m_editor.rules.secret ? QString(text.size(), kMaskCharacter) : text;
+    return m_editor.rules.secret ? maskedText(text) : text;
+}
+
+int TextInput::shownPosition(const QString& text, int position) const
+{
+    return m_editor.rules.secret ? maskedPosition(text, position) : position;
+}
+
+int TextInput::positionInText(int shownPosition) const
+{
+    return m_editor.rules.secret ? unmaskedPosition(text(), shownPosition) : shownPosition;
 }
 
 void TextInput::showEditor()
 {
     const QString shown = text().insert(m_editor.caret(), m_editor.composition());
     const int composed = static_cast<int>(m_editor.composition().size());
-    m_view->show(masked(shown), {m_editor.caret() + composed, m_editor.anchor() + composed, composed});
+    const int caret = shownPosition(shown, m_editor.caret() + composed);
+    m_view->show(masked(shown), {caret, shownPosition(shown, m_editor.anchor() + composed),
+                                 caret - shownPosition(shown, m_editor.caret())});
     if (m_focused)
         inputMethod().update(Qt::ImQueryInput);
 }

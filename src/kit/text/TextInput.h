@@ -63,6 +63,9 @@ private:
     void finishComposing();
     void answer(QInputMethodQueryEvent& query) const;
     QString masked(const QString& text) const;
+    /// Where a position of a text lies in what the view shows of it, and back.
+    int shownPosition(const QString& text, int position) const;
+    int positionInText(int shownPosition) const;
     void showEditor();
     void reportEdit();
 
