@@ -3,6 +3,7 @@
 #include "app/start/CommandLine.h"
 #include "app/start/Startup.h"
 #include "data/Main.h"
+#include "display/PhysicalPixels.h"
 #include "display/time/Clock.h"
 #include "platform/Process.h"
 #include "platform/Storage.h"
@@ -22,7 +23,7 @@ constexpr auto kNoOpenGl = "Cannot use OpenGL 2 on this display. Install or mend
 QSize screenPixels()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen->size() * screen->devicePixelRatio();
+    return physicalPixels(screen->size(), screen->devicePixelRatio());
 }
 
 void show(StageWindow& window, bool fullScreen)
