@@ -93,10 +93,11 @@ void Startup::showSplash()
 
 Result<> Startup::showPreloader()
 {
-    if (const auto texts = Loc::load(); !texts)
-        return texts;
+    // The fonts first, so that a failure screen is drawn in the interface font whenever it can be.
     if (const auto typefaces = fonts().load(kFontFolder); !typefaces)
         return typefaces;
+    if (const auto texts = Loc::load(); !texts)
+        return texts;
     const auto skins = SkinAtlas::read();
     if (!skins)
         return skins.failure();
