@@ -144,7 +144,8 @@ Result<> SqlSession::checkIntegrity()
 
 Result<> SqlSession::checkWritable()
 {
-    // Writing the header's user version, even as it is, needs the journal beside the file and the file itself.
+    // Writing the header's user version, even as it is, needs the journal beside the file and the file
+    // itself.
     const auto version = query("PRAGMA user_version");
     if (!version)
         return version.outcome();

@@ -58,7 +58,8 @@ TEST_F(SqlTest, AFailureSaysWhatStoodInTheWay)
     ASSERT_TRUE(other.execute("ROLLBACK"));
 
     ASSERT_TRUE(session.execute("PRAGMA max_page_count = 2"));
-    EXPECT_EQ(session.execute("INSERT INTO t VALUES (randomblob(8000))").failure().cause, FailureCause::NoSpace);
+    EXPECT_EQ(session.execute("INSERT INTO t VALUES (randomblob(8000))").failure().cause,
+              FailureCause::NoSpace);
     EXPECT_EQ(session.execute("DELETE FROM missing").failure().cause, FailureCause::Unknown);
 
     QFile rubbish(folder.filePath("rubbish.db"));

@@ -51,7 +51,7 @@ Result<> FontLibrary::load(const QString& folderAddress)
                 continue;
             const QString file = folderAddress + '/' + attributes.value(kStyleAttributes[style]).toString();
             if (!fileExists(file))
-                return Failure{file + " is missing"};
+                return Failure{file + " is missing", FailureCause::Missing};
             family.paths[style] = *localPath(file);
         }
         m_families.insert(attributes.value("name").toString(), family);
