@@ -6,6 +6,7 @@
 #include "data/stores/OptionsRow.h"
 #include "data/stores/OwnAffirmations.h"
 #include "data/stores/Templates.h"
+#include "data/stores/UnusedFiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
     return read();
 }
 
-Result<Contents> installAndRead(const Installation& installation)
+Result<Contents> installAndRead(const Installation& installation, const QDateTime& started)
 {
     if (const auto installed = installation.install(); !installed)
         return installed.failure();
@@ -61,6 +62,7 @@ Result<Contents> installAndRead(const Installation& installation)
     const auto templates = readUserTemplates(user);
     if (!templates)
         return unreadable(templates.failure());
+    removeUnnamedFiles(started);
     const auto writable = user.checkWritable();
     const bool readOnly = !writable && writable.failure().cause == FailureCause::NotWritable;
     return Contents{*catalogue, *options, *affirmations, *templates, !readOnly};
@@ -95,7 +97,9 @@ void open(const Installation& installation, const Contents& contents)
 void LoadData::start(const QString& applicationVersion, QObject* context, Callback<> done)
 {
     const Installation installation{Main::LOCALE, Main::APP_SCALE, applicationVersion};
-    const auto work = [installation] { return installAndRead(installation); };
+    const auto work = [installation, started = QDateTime::currentDateTime()] {
+        return installAndRead(installation, started);
+    };
     runInBackground(context, work, [installation, done = std::move(done)](const Result<Contents>& contents) {
         if (contents)
             open(installation, *contents);

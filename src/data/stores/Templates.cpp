@@ -3,6 +3,7 @@
 #include "data/Password.h"
 #include "data/stores/ElementTable.h"
 #include "data/stores/ListChange.h"
+#include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
 
@@ -44,6 +45,16 @@ Result<> writeRows(SqlSession& session, const TemplateDraft& draft, const QStrin
                             draft.stage.width(), draft.stage.height(), pass}});
 }
 
+/// The previews that the rows of this uid show, which an overwrite may leave unused.
+QStringList previewsOf(SqlSession& session, const QString& uid)
+{
+    const auto rows = session.query("SELECT image FROM usertemplates WHERE uid = ?", {uid});
+    QStringList previews;
+    for (const QSqlRecord& row : rows ? *rows : SqlRows())
+        previews += row.value(0).toString();
+    return previews;
+}
+
 Templates store(SqlSession& session, const TemplateDraft& draft)
 {
     const auto pass = digestPassword(draft.password);
@@ -57,24 +68,21 @@ Templates store(SqlSession& session, const TemplateDraft& draft)
     return changeAndRead(session, write, readUserTemplates);
 }
 
-void removeUnusedPreview(const QString& address, const QList<UserTemplateRow>& remaining)
-{
-    const auto showsIt = [&](const UserTemplateRow& row) {
-        return localPath(row.image) == localPath(address);
-    };
-    if (isPreviewAddress(address) && std::ranges::none_of(remaining, showsIt))
-        std::ignore = removeFile(address);  // A file that stays only takes room.
-}
-
 }  // namespace
 
 void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
 {
     const auto save = [draft](SqlSession& session) {
+        const QStringList formerPreviews = previewsOf(session, draft.uid);
         const Templates templates = store(session, draft);
         if (!templates) {
             for (const QString& address : draft.drawings.keys())
                 std::ignore = removeFile(address);
+            return templates;
+        }
+        for (const QString& preview : formerPreviews) {
+            if (preview != draft.image)
+                removeIfUnnamed(preview);
         }
         return templates;
     };
@@ -96,7 +104,7 @@ void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> don
         };
         const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
         if (remaining)
-            removeUnusedPreview(row.image, *remaining);
+            removeIfUnnamed(row.image);
         return remaining;
     };
     updateList(LoadData::userTemplates, remove, context, std::move(done));
