@@ -8,6 +8,7 @@
 #include "platform/Process.h"
 #include "platform/Storage.h"
 #include "platform/device/LinuxDevice.h"
+#include "platform/device/NativeWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,8 +30,10 @@ QSize screenPixels()
 void show(StageWindow& window, bool fullScreen)
 {
     window.setIcon(QIcon(applicationFolder() + "/assets/start/icon.png"));
-    if (fullScreen)
-        return window.showFullScreen();
+    if (fullScreen) {
+        window.showFullScreen();
+        return fitNativeSize(window, screenPixels());
+    }
     window.setMinimumSize(window.size());
     window.setMaximumSize(window.size());
     window.show();
