@@ -191,9 +191,9 @@ QString oldFile(const QString& address, int secondsFromNow = -24 * 60 * 60)
     return address;
 }
 
-TEST_F(TemplatesTest, AnOverwriteRemovesThePreviewThatNoRowShowsAnyMore)
+TEST_F(TemplatesTest, AnOverwriteRemovesThePreviewAndTheDrawingsThatNoRowShowsAnyMore)
 {
-    TemplateDraft draft = board("One", "a");
+    TemplateDraft draft = withDrawing(board("One", "a"));
     const auto overwriteWithNewPreview = [&] {
         const QString former = draft.image;
         draft.image = oldFile(newPreviewAddress());
@@ -202,7 +202,11 @@ TEST_F(TemplatesTest, AnOverwriteRemovesThePreviewThatNoRowShowsAnyMore)
         return former;
     };
     overwriteWithNewPreview();
+    draft.elements[0].source = newOwnPictureAddress();  // As every save of a drawing does.
+    draft.drawings = {{draft.elements[0].source, draft.drawings.first()}};
     EXPECT_FALSE(fileExists(overwriteWithNewPreview()));
+    EXPECT_FALSE(fileExists(kDrawing));
+    EXPECT_TRUE(fileExists(draft.elements[0].source));
 
     edit("app-storage:/ru/db/user.db",
          "CREATE TABLE usertemplates (image); INSERT INTO usertemplates VALUES ('" + draft.image + "')");
@@ -213,6 +217,12 @@ TEST_F(TemplatesTest, AnOverwriteRemovesThePreviewThatNoRowShowsAnyMore)
     ASSERT_TRUE(save(other));
     EXPECT_TRUE(fileExists(overwriteWithNewPreview())) << "another template shows it";
     EXPECT_EQ(filesIn("app-storage:/boards").size(), 3);
+
+    ASSERT_TRUE(remove(LoadData::userTemplates[1]));
+    EXPECT_EQ(filesIn("app-storage:/mysymbols"), QStringList{draft.elements[0].source})
+        << "the other template is gone, this one stays";
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(filesIn("app-storage:/mysymbols").isEmpty());
 }
 
 TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)

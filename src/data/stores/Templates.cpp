@@ -45,14 +45,17 @@ Result<> writeRows(SqlSession& session, const TemplateDraft& draft, const QStrin
                             draft.stage.width(), draft.stage.height(), pass}});
 }
 
-/// The previews that the rows of this uid show, which an overwrite may leave unused.
-QStringList previewsOf(SqlSession& session, const QString& uid)
+/// The previews and the pictures that the template of this uid shows, which an overwrite may leave unused.
+QStringList filesOf(SqlSession& session, const QString& uid)
 {
-    const auto rows = session.query("SELECT image FROM usertemplates WHERE uid = ?", {uid});
-    QStringList previews;
-    for (const QSqlRecord& row : rows ? *rows : SqlRows())
-        previews += row.value(0).toString();
-    return previews;
+    QStringList files;
+    const auto add = [&](const Result<SqlRows>& rows) {
+        for (const QSqlRecord& row : rows ? *rows : SqlRows())
+            files += row.value(0).toString();
+    };
+    add(session.query("SELECT image FROM usertemplates WHERE uid = ?", {uid}));
+    add(session.query("SELECT source FROM " + quoteIdentifier(uid)));  // None before the first save.
+    return files;
 }
 
 Templates store(SqlSession& session, const TemplateDraft& draft)
@@ -73,17 +76,14 @@ Templates store(SqlSession& session, const TemplateDraft& draft)
 void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
 {
     const auto save = [draft](SqlSession& session) {
-        const QStringList formerPreviews = previewsOf(session, draft.uid);
+        const QStringList formerFiles = filesOf(session, draft.uid);
         const Templates templates = store(session, draft);
         if (!templates) {
             for (const QString& address : draft.drawings.keys())
                 std::ignore = removeFile(address);
             return templates;
         }
-        for (const QString& preview : formerPreviews) {
-            if (preview != draft.image)
-                removeIfUnnamed(preview);
-        }
+        removeIfUnnamed(formerFiles);
         return templates;
     };
     updateList(LoadData::userTemplates, save, context, std::move(done));
@@ -98,13 +98,14 @@ void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList
 void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> done)
 {
     const auto remove = [row](SqlSession& session) {
+        const QStringList files = filesOf(session, row.uid);
         const auto deleteRows = [&] {
             const auto deleted = deleteRow(session, row.uid);
             return deleted ? dropElementTable(session, row.uid) : deleted;
         };
         const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
         if (remaining)
-            removeIfUnnamed(row.image);
+            removeIfUnnamed(files);
         return remaining;
     };
     updateList(LoadData::userTemplates, remove, context, std::move(done));

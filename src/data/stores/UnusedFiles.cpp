@@ -71,16 +71,23 @@ bool isOurs(const QString& address)
 
 }  // namespace
 
-void removeIfUnnamed(const QString& address)
+void removeIfUnnamed(const QStringList& addresses)
 {
-    const bool inFolders = std::ranges::any_of(kFolders, [&](const QString& folder) {
-        return localPath(address).value_or("").startsWith(*localPath(folder) + '/');
-    });
-    if (!inFolders || !isOurs(address) || !fileExists(address))
+    const auto isCandidate = [](const QString& address) {
+        const bool inFolders = std::ranges::any_of(kFolders, [&](const QString& folder) {
+            return localPath(address).value_or("").startsWith(*localPath(folder) + '/');
+        });
+        return inFolders && isOurs(address) && fileExists(address);
+    };
+    if (std::ranges::none_of(addresses, isCandidate))
         return;
     const auto named = namedWords();
-    if (named && !named->contains(nameOf(address)))
-        std::ignore = removeFile(address);  // One that stays is found again at the next start.
+    if (!named)
+        return;
+    for (const QString& address : addresses) {
+        if (isCandidate(address) && !named->contains(nameOf(address)))
+            std::ignore = removeFile(address);  // One that stays is found again at the next start.
+    }
 }
 
 void removeUnnamedFiles(const QDateTime& before)

@@ -10,8 +10,8 @@ namespace pictureboard {
 // template that was overwritten, and what a save that was cut short wrote. Both editions share those folders,
 // so a file stays while a row of either edition's user database names it, in any table.
 
-/// Removes the file unless a row names it. Nothing is removed while a database cannot be read.
-void removeIfUnnamed(const QString& address);
+/// Removes those of the files that no row names. Nothing is removed while a database cannot be read.
+void removeIfUnnamed(const QStringList& addresses);
 
 /// Removes every file of the two folders that no row names and that was last changed before `before`, so
 /// that what a run that is under way has just written stays.
