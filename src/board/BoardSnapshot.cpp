@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "controls/dialogs/Notificator.h"
+#include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/stores/UserFiles.h"
 #include "display/Snapshot.h"
@@ -60,7 +61,7 @@ void BoardSnapshot::startSaving()
     runInBackground(this, write, [this, picture](const Result<QString>& imageUrl) {
         if (!imageUrl) {
             m_underWay = false;
-            showToast(loc("SAVE_ERROR"), NotifType::Error);
+            showToast(failureInWords("FAILED_SAVE", imageUrl.failure()), NotifType::Error);
         } else if (device().canAddPhoto()) {
             addToPhotoLibrary(picture, *imageUrl, kPhotoAttempts);
         } else {

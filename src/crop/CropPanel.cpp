@@ -6,6 +6,7 @@
 #include "crop/CropMarker.h"
 #include "crop/FreeHandView.h"
 #include "crop/RectangleView.h"
+#include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "data/stores/OwnSymbols.h"
@@ -95,7 +96,7 @@ void CropPanel::store(const QImage& cut)
     addOwnSymbol(cut, m_busy, [this](const Result<QString>& url) {
         m_busy->dispose();
         if (!url) {
-            showToast(loc("ERROR"), NotifType::Error);
+            showToast(failureInWords("FAILED_PICTURE", url.failure()), NotifType::Error);
             return;
         }
         emit completed(*url);

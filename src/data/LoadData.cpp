@@ -6,8 +6,10 @@
 #include "data/stores/OptionsRow.h"
 #include "data/stores/OwnAffirmations.h"
 #include "data/stores/Templates.h"
+#include "data/stores/UnusedFiles.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace pictureboard {
 
@@ -18,7 +20,14 @@ struct Contents {
     SqlRows options;
     QList<MyAffirmRow> myAffirmations;
     QList<UserTemplateRow> userTemplates;
+    bool userWritable = true;
 };
+
+/// A user database that SQLite cannot make sense of, such as one without its tables, is not ours to mend.
+Failure unreadable(const Failure& failure)
+{
+    return {failure.message, failure.cause == FailureCause::Unknown ? FailureCause::Damaged : failure.cause};
+}
 
 Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
 {
@@ -33,7 +42,7 @@ Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
     return read();
 }
 
-Result<Contents> installAndRead(const Installation& installation)
+Result<Contents> installAndRead(const Installation& installation, const QDateTime& started)
 {
     if (const auto installed = installation.install(); !installed)
         return installed.failure();
@@ -43,17 +52,20 @@ Result<Contents> installAndRead(const Installation& installation)
 
     SqlSession user(installation.userDatabasePath());
     if (const auto sound = user.checkIntegrity(); !sound)
-        return sound.failure();
+        return unreadable(sound.failure());
     const auto options = user.query("SELECT * FROM options");
     if (!options)
-        return options.failure();
+        return unreadable(options.failure());
     const auto affirmations = readOwnAffirmations(user);
     if (!affirmations)
-        return affirmations.failure();
+        return unreadable(affirmations.failure());
     const auto templates = readUserTemplates(user);
     if (!templates)
-        return templates.failure();
-    return Contents{*catalogue, *options, *affirmations, *templates};
+        return unreadable(templates.failure());
+    removeUnnamedFiles(started);
+    const auto writable = user.checkWritable();
+    const bool readOnly = !writable && writable.failure().cause == FailureCause::NotWritable;
+    return Contents{*catalogue, *options, *affirmations, *templates, !readOnly};
 }
 
 void open(const Installation& installation, const Contents& contents)
@@ -70,6 +82,8 @@ void open(const Installation& installation, const Contents& contents)
     LoadData::builtinTemplates = contents.catalogue.templates;
     LoadData::myAffirmations = contents.myAffirmations;
     LoadData::userTemplates = contents.userTemplates;
+    LoadData::readOnlyFolder =
+        contents.userWritable ? QString() : QFileInfo(installation.userDatabasePath()).absolutePath();
 
     if (contents.options.isEmpty())
         return;
@@ -83,7 +97,9 @@ void open(const Installation& installation, const Contents& contents)
 void LoadData::start(const QString& applicationVersion, QObject* context, Callback<> done)
 {
     const Installation installation{Main::LOCALE, Main::APP_SCALE, applicationVersion};
-    const auto work = [installation] { return installAndRead(installation); };
+    const auto work = [installation, started = QDateTime::currentDateTime()] {
+        return installAndRead(installation, started);
+    };
     runInBackground(context, work, [installation, done = std::move(done)](const Result<Contents>& contents) {
         if (contents)
             open(installation, *contents);
@@ -101,6 +117,7 @@ void LoadData::close()
     builtinTemplates.clear();
     myAffirmations.clear();
     userTemplates.clear();
+    readOnlyFolder.clear();
 }
 
 }  // namespace pictureboard

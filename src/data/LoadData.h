@@ -21,6 +21,10 @@ struct LoadData {
     /// this too.
     static void close();
 
+    /// The folder of the user database when, at start, the database could be read but not written; empty
+    /// when it takes writes.
+    static inline QString readOnlyFolder;
+
     static inline std::unique_ptr<SqlConnection> conn;      ///< The catalogue.
     static inline std::unique_ptr<SqlConnection> connUser;  ///< The user database.
 

@@ -1,5 +1,6 @@
 #include "display/StageWindow.h"
 
+#include "display/PhysicalPixels.h"
 #include "display/gpu/Painter.h"
 #include "display/time/Clock.h"
 
@@ -65,7 +66,7 @@ bool StageWindow::event(QEvent* event)
         drawFrame();
         return true;
     case QEvent::Resize:
-        m_stage.setSize(size() * devicePixelRatio());
+        m_stage.setSize(physicalPixels(size(), devicePixelRatio()));
         break;
     case QEvent::PlatformSurface:
         m_gpu.leaveSurface(this);
@@ -142,7 +143,7 @@ void StageWindow::drawFrame()
 
     m_stage.prepareFrame();
     m_frameTimer.stop();
-    Painter painter(m_gpu.windowTarget(size() * devicePixelRatio()));
+    Painter painter(m_gpu.windowTarget(physicalPixels(size(), devicePixelRatio())));
     m_stage.drawFrame(painter);
     m_gpu.swapBuffers(this);
     emit frameShown();

@@ -22,6 +22,40 @@ bool run(QSqlQuery& statement, const QVariantList& values)
     return statement.exec();
 }
 
+/// SQLite's primary result codes that say something a user can act on. Qt hands them on as text.
+enum SqliteCode {
+    kPermission = 3,
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kCorrupt = 11,
+    kFull = 13,
+    kCannotOpen = 14,
+    kNotADatabase = 26,
+};
+
+/// What SQLite's result code tells of the trouble.
+FailureCause causeOf(const QSqlError& error)
+{
+    constexpr int kPrimaryCode = 0xFF;  // An extended code carries the primary one in its low byte.
+    switch (error.nativeErrorCode().toInt() & kPrimaryCode) {
+    case kFull:
+        return FailureCause::NoSpace;
+    case kPermission:
+    case kReadOnly:
+    case kCannotOpen:  // Mostly a journal that cannot be made beside the file.
+        return FailureCause::NotWritable;
+    case kBusy:
+    case kLocked:
+        return FailureCause::Busy;
+    case kCorrupt:
+    case kNotADatabase:
+        return FailureCause::Damaged;
+    default:
+        return FailureCause::Unknown;
+    }
+}
+
 }  // namespace
 
 QString quoteIdentifier(const QString& name)
@@ -104,14 +138,28 @@ Result<> SqlSession::checkIntegrity()
 {
     const auto findings = query("PRAGMA quick_check(1)");
     if (findings && findings->value(0).value(0) != "ok")
-        return Failure{m_database.databaseName() + ": the database is damaged"};
+        return Failure{m_database.databaseName() + ": the database is damaged", FailureCause::Damaged};
     return findings.outcome();
+}
+
+Result<> SqlSession::checkWritable()
+{
+    // Writing the header's user version, even as it is, needs the journal beside the file and the file
+    // itself.
+    const auto version = query("PRAGMA user_version");
+    if (!version)
+        return version.outcome();
+    if (const auto begun = execute("BEGIN IMMEDIATE"); !begun)
+        return begun;
+    const auto written = execute(QString("PRAGMA user_version = %1").arg(version->value(0).value(0).toInt()));
+    std::ignore = execute("ROLLBACK");
+    return written;
 }
 
 Failure SqlSession::failure(const QSqlError& error) const
 {
     const QString reason = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    return {m_database.databaseName() + ": " + reason};
+    return {m_database.databaseName() + ": " + reason, causeOf(error)};
 }
 
 }  // namespace pictureboard

@@ -48,6 +48,9 @@ public:
     /// Reads the whole file, and fails if any of it is damaged.
     Result<> checkIntegrity();
 
+    /// Fails as a write would, for a file that can be read but not written, and leaves the file as it was.
+    Result<> checkWritable();
+
 private:
     Failure failure(const QSqlError& error) const;
 

@@ -85,6 +85,25 @@ void syncFolder(const QString& path)
     ::close(folder);
 }
 
+/// A file that could be opened but not filled lacks room, whatever the system called it: a full disk, a
+/// quota or a limit on the size of files. A short write is not even an error to Qt.
+FailureCause causeOf(const QFileDevice& file)
+{
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+    case QFileDevice::RenameError:
+        return FailureCause::NotWritable;
+    default:
+        return FailureCause::NoSpace;
+    }
+}
+
+Failure folderFailure(const QString& path)
+{
+    return {path + ": the folder cannot be made", FailureCause::NotWritable};
+}
+
 /// Makes a folder, and those above it, for the user alone.
 bool makeFolder(const QString& path)
 {
@@ -199,10 +218,10 @@ Result<> mirrorFile(const QString& fromAddress, const QString& toAddress)
     if (!bytes)
         return bytes.failure();
     if (!makeFolder(copy.absolutePath()))
-        return Failure{copy.absolutePath() + ": the folder cannot be made"};
+        return folderFailure(copy.absolutePath());
     QFile file(*path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*bytes) != bytes->size())
-        return Failure{*path + ": " + file.errorString()};
+        return Failure{*path + ": " + file.errorString(), causeOf(file)};
     return {};
 }
 
@@ -213,7 +232,7 @@ Result<> removeFile(const QString& address)
         return path.failure();
     QFile file(*path);
     if (!file.remove() && file.exists())
-        return Failure{*path + ": " + file.errorString()};
+        return Failure{*path + ": " + file.errorString(), FailureCause::NotWritable};
     return {};
 }
 
@@ -221,7 +240,7 @@ Result<QByteArray> readPath(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())  // A pipe or a device might never end.
-        return Failure{path + ": no such file"};
+        return Failure{path + ": no such file", FailureCause::Missing};
     if (info.size() > kLargestFile)
         return Failure{path + ": the file is too large"};
     QFile file(path);
@@ -235,12 +254,13 @@ Result<> writePath(const QString& path, const QByteArray& bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!makeFolder(folder))
-        return Failure{folder + ": the folder cannot be made"};
+        return folderFailure(folder);
     // Unbuffered, because commit() overlooks an error in flushing the last of a buffer.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit())
-        return Failure{path + ": " + file.errorString()};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Failure{path + ": " + file.errorString(), FailureCause::NotWritable};
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return Failure{path + ": " + file.errorString(), causeOf(file)};
     syncFolder(folder);
     return {};
 }

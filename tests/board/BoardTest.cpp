@@ -129,7 +129,7 @@ TEST_F(Snapshot, GoesOnWithoutThePhotoLibraryButNotWithoutItsPreview)
         const FullDisk full(100);
         take();
     }
-    EXPECT_TRUE(findText(loc("SAVE_ERROR")));
+    EXPECT_TRUE(findText(loc("FAILED_SAVE") + ' ' + loc("REASON_NO_SPACE")));
     EXPECT_EQ(taken.size(), 0);
 
     device.photoRefusals = 2;

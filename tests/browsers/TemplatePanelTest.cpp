@@ -128,6 +128,9 @@ TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
     browser.tapCorner();
     EXPECT_EQ(browser.saved->count(), 1);
     EXPECT_TRUE(fileExists(LoadData::userTemplates[0].image));
+    ASSERT_NE(find<Notificator>(), nullptr);
+    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_DELETE") + ' ' + loc("REASON_UNKNOWN"));
+    browser.tap(find<Notificator>());
 
     queryUserDatabase("DROP TRIGGER refuse");
     browser.tapCorner();

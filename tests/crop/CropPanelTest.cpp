@@ -8,7 +8,10 @@
 #include "crop/FreeHandView.h"
 #include "crop/PhotoRoad.h"
 #include "crop/RectangleView.h"
+#include "data/Loc.h"
 #include "platform/ImageLoading.h"
+#include "platform/SqlSession.h"
+#include "platform/Storage.h"
 #include "support/controls/Finding.h"
 #include "support/controls/TestScreen.h"
 #include "support/platform/FullDisk.h"
@@ -103,9 +106,23 @@ TEST_F(Cropping, AFailedWriteKeepsTheScreenOpen)
         tap(findIcon("btn_save"));
     }
     ASSERT_NE(find<Notificator>(), nullptr);
+    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_PICTURE") + ' ' + loc("REASON_NO_SPACE"));
     EXPECT_EQ(find<ScreenPreloader>(), nullptr);
-
     advance(5);
+
+    {
+        SqlSession other(*localPath("app-storage:/en/db/user.db"));
+        ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+        tap(findIcon("btn_save"));
+        ASSERT_TRUE(other.execute("COMMIT"));
+    }
+    ASSERT_NE(find<Notificator>(), nullptr);
+    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_PICTURE") + ' ' + loc("REASON_BUSY"));
+    EXPECT_TRUE(filesIn("app-storage:/mysymbols").isEmpty()) << "a picture that is not listed is not kept";
+    EXPECT_TRUE(saved.isNull());
+    EXPECT_NE(panel, nullptr);
+    advance(5);
+
     tap(findIcon("btn_save"));
     EXPECT_EQ(saved.size(), QSize(438, 219));
 }

@@ -65,6 +65,17 @@ TEST_F(OwnContentTest, ASymbolIsAFileAndARow)
     EXPECT_EQ(symbols().size(), 1);
 }
 
+TEST_F(OwnContentTest, ASymbolThatCannotBeListedLeavesNoFile)
+{
+    const QString kept = *addSymbol();
+    SqlSession other(*localPath("app-storage:/en/db/user.db"));
+    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+    EXPECT_FALSE(addSymbol());
+    ASSERT_TRUE(other.execute("COMMIT"));
+    EXPECT_EQ(filesIn("app-storage:/mysymbols"), QStringList{kept});
+    EXPECT_EQ(symbols().size(), 1);
+}
+
 TEST_F(OwnContentTest, DeletingASymbolDeletesNoOtherFile)
 {
     for (const QString url : {"app-storage:/en/db/user.db", "app-storage:/mysymbols/../en/db/user.db"})

@@ -18,8 +18,11 @@ namespace pictureboard {
 namespace {
 
 const QString kUserDatabase = "app-storage:/en/db/user.db";
+/// The drawing that the first element of board() shows.
+const QString kDrawing = "app-storage:/mysymbols/my0A1B2C3D-4E5F-0000-0000-000000000000.png";
 
-/// Two hundred elements that all carry the board's name, in which no two fields are alike.
+/// Two hundred elements, the first showing a drawing and the others carrying the board's name, in which no
+/// two fields are alike.
 TemplateDraft board(const QString& name, const QString& uid = "0A1B2C3D-4E5")
 {
     TemplateDraft draft{.uid = uid,
@@ -49,6 +52,7 @@ TemplateDraft board(const QString& name, const QString& uid = "0A1B2C3D-4E5")
                            0xFFEEDD,
                            {FilterType::Glow, 0x010203, 6, 0.2, -0.3, 0.4, -0.5}};
     }
+    draft.elements[0].source = kDrawing;
     return draft;
 }
 
@@ -56,7 +60,7 @@ TemplateDraft withDrawing(TemplateDraft draft)
 {
     QImage drawing(4, 4, QImage::Format_ARGB32);
     drawing.fill(Qt::red);
-    draft.drawings.insert(newOwnPictureAddress(), drawing);
+    draft.drawings.insert(kDrawing, drawing);
     return draft;
 }
 
@@ -174,6 +178,79 @@ TEST_F(TemplatesTest, APreviewGoesWithTheLastTemplateThatShowsIt)
     EXPECT_TRUE(fileExists(preview));
     ASSERT_TRUE(remove(LoadData::userTemplates[0]));
     EXPECT_FALSE(fileExists(preview));
+}
+
+/// Writes a file as though it had been written so many seconds from now, by default a day ago.
+QString oldFile(const QString& address, int secondsFromNow = -24 * 60 * 60)
+{
+    EXPECT_TRUE(writeFile(address, "picture"));
+    QFile file(*localPath(address));
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(QDateTime::currentDateTime().addSecs(secondsFromNow),
+                                 QFileDevice::FileModificationTime));
+    return address;
+}
+
+TEST_F(TemplatesTest, AnOverwriteRemovesThePreviewAndTheDrawingsThatNoRowShowsAnyMore)
+{
+    TemplateDraft draft = withDrawing(board("One", "a"));
+    const auto overwriteWithNewPreview = [&] {
+        const QString former = draft.image;
+        draft.image = oldFile(newPreviewAddress());
+        EXPECT_TRUE(save(draft));
+        EXPECT_TRUE(fileExists(draft.image));
+        return former;
+    };
+    overwriteWithNewPreview();
+    draft.elements[0].source = newOwnPictureAddress();  // As every save of a drawing does.
+    draft.drawings = {{draft.elements[0].source, draft.drawings.first()}};
+    EXPECT_FALSE(fileExists(overwriteWithNewPreview()));
+    EXPECT_FALSE(fileExists(kDrawing));
+    EXPECT_TRUE(fileExists(draft.elements[0].source));
+
+    edit("app-storage:/ru/db/user.db",
+         "CREATE TABLE usertemplates (image); INSERT INTO usertemplates VALUES ('" + draft.image + "')");
+    EXPECT_TRUE(fileExists(overwriteWithNewPreview())) << "the other edition shows it";
+
+    TemplateDraft other = board("Other", "b");
+    other.image = draft.image;
+    ASSERT_TRUE(save(other));
+    EXPECT_TRUE(fileExists(overwriteWithNewPreview())) << "another template shows it";
+    EXPECT_EQ(filesIn("app-storage:/boards").size(), 3);
+
+    ASSERT_TRUE(remove(LoadData::userTemplates[1]));
+    EXPECT_EQ(filesIn("app-storage:/mysymbols"), QStringList{draft.elements[0].source})
+        << "the other template is gone, this one stays";
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(filesIn("app-storage:/mysymbols").isEmpty());
+}
+
+TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)
+{
+    TemplateDraft draft = withDrawing(board("Kept"));
+    draft.image = oldFile(newPreviewAddress());
+    ASSERT_TRUE(save(draft));
+    const QStringList named{
+        draft.image,
+        oldFile(draft.drawings.firstKey()),
+        oldFile(newOwnPictureAddress()),  // Listed among the own symbols.
+        oldFile(newOwnPictureAddress()),  // The background.
+        oldFile(newOwnPictureAddress()),  // Named in the other edition.
+        oldFile("app-storage:/mysymbols/a picture of mine.png"),
+    };
+    edit(kUserDatabase, "INSERT INTO usersymbols (source) VALUES ('" + named[2] +
+                            "'); UPDATE options SET bg = '" + named[3] + "'");
+    edit("app-storage:/ru/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] + "')");
+    const QStringList unnamed{oldFile(newPreviewAddress()), oldFile(newOwnPictureAddress())};
+    const QString recent = oldFile(newOwnPictureAddress(), 60);  // Of a save under way since the start.
+
+    ASSERT_TRUE(start());
+    for (const QString& address : named)
+        EXPECT_TRUE(fileExists(address)) << named.indexOf(address);
+    for (const QString& address : unnamed)
+        EXPECT_FALSE(fileExists(address)) << address.toStdString();
+    EXPECT_TRUE(fileExists(recent));
+    EXPECT_EQ(wholeTemplate(), "Kept");
 }
 
 TEST_F(TemplatesTest, AHostileRowCostsNothingButItself)

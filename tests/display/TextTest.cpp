@@ -106,5 +106,13 @@ TEST_F(Text, OtherScriptsAndEmojiComeFromFallbackFonts)
     }
 }
 
+TEST_F(Text, AFamilyThatNobodyHasFallsBackToTheSystemsAndNotToTheEmojiFont)
+{
+    // The emoji font has spaces and digits of its own, which are far wider than a text's.
+    const TextBlock block("Board 1 of 2", {.font = "No Such Family", .size = 60});
+    for (const QGlyphRun& run : block.layout().glyphRuns())
+        EXPECT_NE(run.rawFont().familyName().toStdString(), "Noto Color Emoji");
+}
+
 }  // namespace
 }  // namespace pictureboard

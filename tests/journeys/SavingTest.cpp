@@ -152,7 +152,8 @@ TEST(SavingTest, AFailedSaveSaysSoAndLosesNothing)
         app.pick(MenuCommand::Save);
         app.advance(1);
     }
-    EXPECT_EQ(app.takeToast(), loc("SAVE_ERROR"));
+    const QString noSpace = loc("FAILED_SAVE") + ' ' + loc("REASON_NO_SPACE");
+    EXPECT_EQ(app.takeToast(), noSpace);
     EXPECT_EQ(app.topPopUp(), nullptr);
 
     app.openSaveDialog();
@@ -161,7 +162,7 @@ TEST(SavingTest, AFailedSaveSaysSoAndLosesNothing)
         const FullDisk full(0);
         app.tapText(loc("SAVE_TMPL"));
     }
-    EXPECT_EQ(app.takeToast(), loc("SAVE_ERROR"));
+    EXPECT_EQ(app.takeToast(), noSpace);
     EXPECT_THAT(savedNames(), ElementsAre("Old"));
 
     app.tapText(loc("SAVE_TMPL"));
@@ -169,6 +170,40 @@ TEST(SavingTest, AFailedSaveSaysSoAndLosesNothing)
     EXPECT_THAT(savedNames(), ElementsAre("New"));
     app.pickSaved(0);
     EXPECT_EQ(app.board().sceneElements().size(), 7);
+}
+
+TEST(SavingTest, ADatabaseThatCanOnlyBeReadIsNamedAtStartAndEveryWriteSaysWhyItFailed)
+{
+    SavingJourney app;
+    addSymbol(app);
+    saveAs(app, "Old");
+    EXPECT_EQ(app.takeToast(), "") << "a database that takes writes goes unmentioned";
+    app.quit();
+
+    // A file format newer than SQLite's own for writing, which makes SQLite only read it, whoever runs it.
+    const QString database = *localPath("app-storage:/en/db/user.db");
+    QFile file(database);
+    constexpr int kWriteVersion = 18;
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(kWriteVersion) && file.putChar(3));
+    file.close();
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.takeToast(), loc("READ_ONLY_DATA").arg(QFileInfo(database).absolutePath()));
+    EXPECT_EQ(app.takeToast(), "");
+
+    const QString notWritable = loc("REASON_NOT_WRITABLE");
+    addSymbol(app);
+    app.openSaveDialog();
+    app.fillIn("New");
+    app.tapText(loc("SAVE_TMPL"));
+    EXPECT_EQ(app.takeToast(), loc("FAILED_SAVE") + ' ' + notWritable);
+    app.closeDialog();
+
+    app.pick(MenuCommand::Templates);
+    app.tap(findAll<ListBase>(app.topPopUp()).back()->rendererAt(0));
+    app.waitForSlide();
+    app.tap(findIcon("btn_delete")->boundsIn(nullptr).topRight() + QPointF(-20, 20));
+    EXPECT_EQ(app.takeToast(), loc("FAILED_DELETE") + ' ' + notWritable);
+    EXPECT_THAT(savedNames(), ElementsAre("Old"));
 }
 
 TEST(SavingTest, ASaveThatWaitsForTheDatabaseHoldsBothButtonsAndThenSaysItFailed)
@@ -196,7 +231,7 @@ TEST(SavingTest, ASaveThatWaitsForTheDatabaseHoldsBothButtonsAndThenSaysItFailed
         EXPECT_FALSE(button->isEnabled());
     app.setWaitsForWork(true);
     app.settle();
-    EXPECT_EQ(app.takeToast(), loc("SAVE_ERROR"));
+    EXPECT_EQ(app.takeToast(), loc("FAILED_SAVE") + ' ' + loc("REASON_BUSY"));
     EXPECT_EQ(app.takeToast(), "") << "the second button did nothing";
     ASSERT_TRUE(other.execute("COMMIT"));
 

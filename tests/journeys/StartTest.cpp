@@ -2,6 +2,8 @@
 #include "data/LoadData.h"
 #include "display/Image.h"
 #include "display/assets/TextureAtlas.h"
+#include "display/text/TextBlock.h"
+#include "display/text/TextField.h"
 #include "display/time/Random.h"
 #include "kit/ImageLoader.h"
 #include "kit/ranges/ProgressBar.h"
@@ -108,6 +110,42 @@ TEST(Start, AMissingFileIsNamedOnTheScreen)
         ASSERT_FALSE(started) << lost.toStdString();
         EXPECT_THAT(started.failure().message.toStdString(), HasSubstr(lost.toStdString()));
         EXPECT_THAT(shownTexts(find<FailureScreen>()), Contains(started.failure().message));
+    }
+}
+
+TEST(Start, AFailedStartSaysWhyInTheUsersWordsAndInTheInterfaceFontAndQuits)
+{
+    struct Case {
+        QString lost;           ///< A file of the application, or else the user database is emptied.
+        QString reason;         ///< In the user's words; English when the texts are what is missing.
+        const char* technical;  ///< The failure's own words, shown beneath.
+    };
+    const Case cases[] = {
+        {"locale/localizations.en.csv", "A file of the application is missing.", "no such file"},
+        {"", "REASON_DAMAGED", "no such table: options"},
+        {"assets/icons/1x/drawing.xml", "REASON_MISSING", "is missing"},
+    };
+    for (const auto& [lost, reason, technical] : cases) {
+        SCOPED_TRACE(lost.toStdString());
+        Journey app;
+        app.quit();
+        if (lost.isEmpty())
+            ASSERT_TRUE(writeFile(kUserDatabase, {}));
+        else
+            app.home.useApplicationLacking(lost);
+        ASSERT_FALSE(app.start());
+
+        const QString words = loc(reason).isEmpty() ? reason : loc(reason);
+        const std::string shown = shownTexts(find<FailureScreen>()).join('\n').toStdString();
+        EXPECT_THAT(shown, HasSubstr(words.toStdString()));
+        EXPECT_THAT(shown, HasSubstr(technical));
+        for (const TextField* field : findAll<TextField>(find<FailureScreen>())) {
+            for (const QGlyphRun& run : field->block().layout().glyphRuns())
+                EXPECT_EQ(run.rawFont().familyName().toStdString(), "Open Sans")
+                    << field->text().toStdString();
+        }
+        app.tapText(loc("EXIT").isEmpty() ? "Exit" : loc("EXIT"));
+        EXPECT_TRUE(app.device.exited);
     }
 }
 

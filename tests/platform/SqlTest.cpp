@@ -1,4 +1,5 @@
 #include "platform/SqlConnection.h"
+#include "platform/Storage.h"
 #include "support/platform/Waiting.h"
 
 #include <QTemporaryDir>
@@ -47,6 +48,44 @@ TEST_F(SqlTest, ATransactionIsKeptWholeOrNotAtAll)
     EXPECT_TRUE(failed.failure().message.startsWith(path));
     EXPECT_TRUE(insertThen(2, "SELECT 1"));
     EXPECT_EQ(values(), QVariantList{2});
+}
+
+TEST_F(SqlTest, AFailureSaysWhatStoodInTheWay)
+{
+    SqlSession other(path);
+    ASSERT_TRUE(other.execute("BEGIN IMMEDIATE"));
+    EXPECT_EQ(session.execute("INSERT INTO t VALUES (1)").failure().cause, FailureCause::Busy);
+    ASSERT_TRUE(other.execute("ROLLBACK"));
+
+    ASSERT_TRUE(session.execute("PRAGMA max_page_count = 2"));
+    EXPECT_EQ(session.execute("INSERT INTO t VALUES (randomblob(8000))").failure().cause,
+              FailureCause::NoSpace);
+    EXPECT_EQ(session.execute("DELETE FROM missing").failure().cause, FailureCause::Unknown);
+
+    QFile rubbish(folder.filePath("rubbish.db"));
+    ASSERT_TRUE(rubbish.open(QIODevice::WriteOnly) && rubbish.write(QByteArray(4096, 'x')) == 4096);
+    rubbish.close();
+    EXPECT_EQ(SqlSession(rubbish.fileName()).checkIntegrity().failure().cause, FailureCause::Damaged);
+}
+
+TEST_F(SqlTest, AFileThatCanOnlyBeReadIsToldApartAndLeftAlone)
+{
+    ASSERT_TRUE(session.execute("INSERT INTO t VALUES (1)"));
+    EXPECT_TRUE(session.checkWritable());
+    EXPECT_TRUE(session.execute("INSERT INTO t VALUES (2)")) << "the check leaves no lock behind";
+
+    // A file format newer than SQLite's own for writing makes the file one that SQLite only reads, even for
+    // a user who may write everything.
+    QFile file(path);
+    constexpr int kWriteVersion = 18;
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(kWriteVersion) && file.putChar(3));
+    file.close();
+    SqlSession reader(path);
+    const QByteArray before = *readPath(path);
+    EXPECT_EQ(reader.query("SELECT v FROM t")->size(), 2);
+    EXPECT_EQ(reader.checkWritable().failure().cause, FailureCause::NotWritable);
+    EXPECT_EQ(reader.execute("INSERT INTO t VALUES (3)").failure().cause, FailureCause::NotWritable);
+    EXPECT_EQ(*readPath(path), before);
 }
 
 TEST_F(SqlTest, JobsRunAndArriveInOrder)

@@ -61,10 +61,17 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile)
     ASSERT_TRUE(writeFile("app-storage:/file", "old"));
     for (const int size : {200, 1 << 20}) {
         const FullDisk disk(100);
-        EXPECT_FALSE(writeFile("app-storage:/file", QByteArray(size, 'x')));
+        const auto written = writeFile("app-storage:/file", QByteArray(size, 'x'));
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.failure().cause, FailureCause::NoSpace) << written.failure().message.toStdString();
     }
     EXPECT_EQ(*readFile("app-storage:/file"), "old");
     EXPECT_EQ(filesIn("app-storage:").size(), 1);
+
+    // A file where a folder should be stands in the way even of a user who may write everything.
+    for (const char* address : {"app-storage:/file/a", "app-storage:/file/a/b"})
+        EXPECT_EQ(writeFile(address, "new").failure().cause, FailureCause::NotWritable) << address;
+    EXPECT_EQ(readFile("app-storage:/missing").failure().cause, FailureCause::Missing);
 }
 
 TEST_F(StorageTest, ValuesBelongToTheHome)

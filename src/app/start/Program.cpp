@@ -3,10 +3,12 @@
 #include "app/start/CommandLine.h"
 #include "app/start/Startup.h"
 #include "data/Main.h"
+#include "display/PhysicalPixels.h"
 #include "display/time/Clock.h"
 #include "platform/Process.h"
 #include "platform/Storage.h"
 #include "platform/device/LinuxDevice.h"
+#include "platform/device/NativeWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,14 +24,16 @@ constexpr auto kNoOpenGl = "Cannot use OpenGL 2 on this display. Install or mend
 QSize screenPixels()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen->size() * screen->devicePixelRatio();
+    return physicalPixels(screen->size(), screen->devicePixelRatio());
 }
 
 void show(StageWindow& window, bool fullScreen)
 {
     window.setIcon(QIcon(applicationFolder() + "/assets/start/icon.png"));
-    if (fullScreen)
-        return window.showFullScreen();
+    if (fullScreen) {
+        window.showFullScreen();
+        return fitNativeSize(window, screenPixels());
+    }
     window.setMinimumSize(window.size());
     window.setMaximumSize(window.size());
     window.show();

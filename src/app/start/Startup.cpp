@@ -3,6 +3,7 @@
 #include "app/menus/MainDrawer.h"
 #include "app/start/FailureScreen.h"
 #include "app/start/Preloader.h"
+#include "controls/dialogs/Notificator.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Main.h"
@@ -25,6 +26,8 @@ namespace {
 
 /// Lets the full progress bar be seen.
 constexpr double kPauseBeforeData = 0.15;
+/// Long enough to read a folder's path.
+constexpr double kReadOnlyNoticeTime = 8;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
 
@@ -42,7 +45,7 @@ Result<> findAssets()
         needed << iconFolder() + '/' + file;
 
     const auto lost = std::ranges::find_if_not(needed, fileExists);
-    return lost == needed.end() ? Result<>() : Failure{*lost + " is missing"};
+    return lost == needed.end() ? Result<>() : Failure{*lost + " is missing", FailureCause::Missing};
 }
 
 }  // namespace
@@ -93,10 +96,11 @@ void Startup::showSplash()
 
 Result<> Startup::showPreloader()
 {
-    if (const auto texts = Loc::load(); !texts)
-        return texts;
+    // The fonts first, so that a failure screen is drawn in the interface font whenever it can be.
     if (const auto typefaces = fonts().load(kFontFolder); !typefaces)
         return typefaces;
+    if (const auto texts = Loc::load(); !texts)
+        return texts;
     const auto skins = SkinAtlas::read();
     if (!skins)
         return skins.failure();
@@ -136,12 +140,15 @@ void Startup::showBoard()
 {
     m_drawer = show<MainDrawer>();
     scheduleDailyReminder(this);
+    if (!LoadData::readOnlyFolder.isEmpty())
+        showToast(loc("READ_ONLY_DATA").arg(LoadData::readOnlyFolder), NotifType::Error, kReadOnlyNoticeTime);
 }
 
 void Startup::fail(const Failure& failure)
 {
     m_failed = true;
-    show<FailureScreen>(failure.message);
+    auto* screen = show<FailureScreen>(failure);
+    connect(screen, &FailureScreen::quitTapped, this, [] { device().exit(); });
     connect(&m_window->stage(), &Stage::backPressed, this, [] { device().exit(); });
     emit failed(failure.message);
 }

@@ -3,6 +3,8 @@
 #include "browsers/catalogue/NewTexts.h"
 #include "controls/buttons/TextButton.h"
 #include "controls/dialogs/AlertPanelTwoButtons.h"
+#include "controls/dialogs/Notificator.h"
+#include "data/FailureWords.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/stores/OwnAffirmations.h"
@@ -62,6 +64,8 @@ void AffirmationMyPanel::deleteText(const QString& text)
     deleteAffirmation(text, this, [this, text](const Result<>& deleted) {
         if (deleted)
             m_list->removeIf([&text](const MyAffirmRow& row) { return row.text == text; });
+        else
+            showToast(failureInWords("FAILED_DELETE", deleted.failure()), NotifType::Error);
     });
 }
 

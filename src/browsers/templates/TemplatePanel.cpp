@@ -1,5 +1,7 @@
 #include "browsers/templates/TemplatePanel.h"
 
+#include "controls/dialogs/Notificator.h"
+#include "data/FailureWords.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Password.h"
@@ -66,6 +68,8 @@ void TemplatePanel::deleteUserTemplate(int index)
     deleteTemplate(row, this, [this, uid = row.uid](const Result<>& deleted) {
         if (deleted)
             m_userStrip->removeIf([&](const UserTemplateRow& each) { return each.uid == uid; });
+        else
+            showToast(failureInWords("FAILED_DELETE", deleted.failure()), NotifType::Error);
     });
 }
 

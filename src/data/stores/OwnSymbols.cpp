@@ -29,7 +29,10 @@ void addOwnSymbol(const QImage& picture, QObject* context, Callback<QString> don
         const QString address = newOwnPictureAddress();
         if (const auto written = writeOwnPicture(address, picture); !written)
             return written.failure();
-        std::ignore = session.insert("usersymbols", {"source"}, {{address}});
+        if (const auto listed = session.insert("usersymbols", {"source"}, {{address}}); !listed) {
+            std::ignore = removeFile(address);  // Nothing names it, so it would only take room.
+            return listed.failure();
+        }
         return address;
     };
     LoadData::connUser->run(context, add, std::move(done));

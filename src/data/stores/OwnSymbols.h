@@ -13,8 +13,8 @@ namespace pictureboard {
 /// Newest first.
 void listOwnSymbols(QObject* context, Callback<QList<UserSymbolItem>> done);
 
-/// Writes the picture's file, lists it, and delivers its address. Only a file that cannot be written is a
-/// failure: a picture that could not be listed can still be used.
+/// Writes the picture's file, lists it, and delivers its address. A picture that cannot be listed is a
+/// failure too, and its file is removed again: the user would never find it among their own.
 void addOwnSymbol(const QImage& picture, QObject* context, Callback<QString> done);
 
 /// Takes the symbol off the list and then, if that worked, deletes its file.

@@ -3,6 +3,7 @@
 #include "data/Password.h"
 #include "data/stores/ElementTable.h"
 #include "data/stores/ListChange.h"
+#include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
 
@@ -44,6 +45,19 @@ Result<> writeRows(SqlSession& session, const TemplateDraft& draft, const QStrin
                             draft.stage.width(), draft.stage.height(), pass}});
 }
 
+/// The previews and the pictures that the template of this uid shows, which an overwrite may leave unused.
+QStringList filesOf(SqlSession& session, const QString& uid)
+{
+    QStringList files;
+    const auto add = [&](const Result<SqlRows>& rows) {
+        for (const QSqlRecord& row : rows ? *rows : SqlRows())
+            files += row.value(0).toString();
+    };
+    add(session.query("SELECT image FROM usertemplates WHERE uid = ?", {uid}));
+    add(session.query("SELECT source FROM " + quoteIdentifier(uid)));  // None before the first save.
+    return files;
+}
+
 Templates store(SqlSession& session, const TemplateDraft& draft)
 {
     const auto pass = digestPassword(draft.password);
@@ -57,25 +71,19 @@ Templates store(SqlSession& session, const TemplateDraft& draft)
     return changeAndRead(session, write, readUserTemplates);
 }
 
-void removeUnusedPreview(const QString& address, const QList<UserTemplateRow>& remaining)
-{
-    const auto showsIt = [&](const UserTemplateRow& row) {
-        return localPath(row.image) == localPath(address);
-    };
-    if (isPreviewAddress(address) && std::ranges::none_of(remaining, showsIt))
-        std::ignore = removeFile(address);  // A file that stays only takes room.
-}
-
 }  // namespace
 
 void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
 {
     const auto save = [draft](SqlSession& session) {
+        const QStringList formerFiles = filesOf(session, draft.uid);
         const Templates templates = store(session, draft);
         if (!templates) {
             for (const QString& address : draft.drawings.keys())
                 std::ignore = removeFile(address);
+            return templates;
         }
+        removeIfUnnamed(formerFiles);
         return templates;
     };
     updateList(LoadData::userTemplates, save, context, std::move(done));
@@ -90,13 +98,14 @@ void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList
 void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> done)
 {
     const auto remove = [row](SqlSession& session) {
+        const QStringList files = filesOf(session, row.uid);
         const auto deleteRows = [&] {
             const auto deleted = deleteRow(session, row.uid);
             return deleted ? dropElementTable(session, row.uid) : deleted;
         };
         const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
         if (remaining)
-            removeUnusedPreview(row.image, *remaining);
+            removeIfUnnamed(files);
         return remaining;
     };
     updateList(LoadData::userTemplates, remove, context, std::move(done));

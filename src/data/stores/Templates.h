@@ -25,13 +25,15 @@ struct TemplateDraft {
 };
 
 /// Writes the drawings, then the template in one durable transaction, making it the newest. Whatever
-/// happens, the database holds the former template of that uid or the new one, whole.
+/// happens, the database holds the former template of that uid or the new one, whole. After an overwrite,
+/// the former preview and drawings that no row names any more are removed.
 void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done);
 
 /// Delivers a template's elements, lowest first, up to the first one of an unknown kind.
 void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList<ElementRow>> done);
 
-/// Deletes a user template in one transaction, and then its preview unless another template shows it.
+/// Deletes a user template in one transaction, and then its preview and its drawings unless a row still
+/// names them.
 void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> done);
 
 /// Newest first.

@@ -4,6 +4,7 @@
 #include "board/templates/ElementRecords.h"
 #include "controls/dialogs/Notificator.h"
 #include "controls/dialogs/ScreenPreloader.h"
+#include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "platform/KeyValueStore.h"
@@ -36,7 +37,7 @@ SaveJob::SaveJob(Board& board, Order order)
 void SaveJob::afterSaving(const Result<QString>& uid)
 {
     if (!uid)
-        return finish(loc("SAVE_ERROR"), NotifType::Error);
+        return finish(failureInWords("FAILED_SAVE", uid.failure()), NotifType::Error);
 
     // The board is saved even if the choice cannot be remembered.
     std::ignore = storeValue(kPublishKey, m_order.publish ? "true" : "false");

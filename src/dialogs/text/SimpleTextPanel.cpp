@@ -1,5 +1,7 @@
 #include "dialogs/text/SimpleTextPanel.h"
 
+#include "controls/dialogs/Notificator.h"
+#include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/stores/OwnAffirmations.h"
 
@@ -18,6 +20,8 @@ void SimpleTextPanel::saved(const QString& text)
     recordAffirmation(text, this, [this](const Result<>& recorded) {
         if (recorded)
             leave();
+        else
+            showToast(failureInWords("FAILED_TEXT", recorded.failure()), NotifType::Error);
     });
 }
 

@@ -19,7 +19,7 @@ Result<QStringList> picturesIn(const QStringList& folders)
         const QStringList files =
             path ? QDir(*path).entryList({"*.png", "*.jpg", "*.xml"}, QDir::Files) : QStringList();
         if (files.isEmpty())
-            return Failure{folder + " is missing or empty"};
+            return Failure{folder + " is missing or empty", FailureCause::Missing};
         // A description stands for its picture, so that the loss of that is noticed.
         for (QString file : files)
             addresses << folder + '/' + file.replace(".xml", ".png");

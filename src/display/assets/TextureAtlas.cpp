@@ -53,7 +53,7 @@ Result<TextureAtlas> TextureAtlas::read(const QString& pictureAddress, const QSt
         return description.failure();
     auto atlas = cut(*picture, *description);
     if (!atlas)
-        return Failure{descriptionAddress + ": " + atlas.failure().message};
+        return Failure{descriptionAddress + ": " + atlas.failure().message, atlas.failure().cause};
     return atlas;
 }
 

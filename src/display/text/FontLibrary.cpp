@@ -51,7 +51,7 @@ Result<> FontLibrary::load(const QString& folderAddress)
                 continue;
             const QString file = folderAddress + '/' + attributes.value(kStyleAttributes[style]).toString();
             if (!fileExists(file))
-                return Failure{file + " is missing"};
+                return Failure{file + " is missing", FailureCause::Missing};
             family.paths[style] = *localPath(file);
         }
         m_families.insert(attributes.value("name").toString(), family);
@@ -75,6 +75,10 @@ Typeface FontLibrary::typeface(const QString& name, bool bold, bool italic)
             break;
         }
     }
+    // Behind a family that the system lacks, the emoji font would come first, with spaces and digits of its
+    // own that are far wider than a text's.
+    if (!QFontDatabase::hasFamily(font.family()))
+        font.setFamily(font.defaultFamily());
     // The system's first choice for an emoji would be a font with black outlines of them.
     font.setFamilies({font.family(), "Noto Color Emoji"});
     // The text engine thickens or slants a face that has no such style.
