@@ -29,11 +29,19 @@ Picture::Picture(const Texture& texture)
     show(texture);
 }
 
+std::unique_ptr<Picture> Picture::drawingFrom(const QString& source)
+{
+    auto drawing = std::make_unique<Picture>(source);
+    drawing->m_typeSymbol = SymbolType::LocalDraw;
+    return drawing;
+}
+
 std::unique_ptr<Picture> Picture::clonePicture() const
 {
-    if (m_typeSymbol == SymbolType::LocalDraw)
-        return std::make_unique<Picture>(m_texture);
-    return std::make_unique<Picture>(texName);
+    if (!isDrawing())
+        return std::make_unique<Picture>(texName);
+    // A reopened drawing whose file is still on its way has no pixels to copy yet.
+    return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName);
 }
 
 void Picture::show(const Texture& texture)

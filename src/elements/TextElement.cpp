@@ -7,7 +7,6 @@ TextElement::TextElement(QString text, TextFormat format)
     , m_format(std::move(format))
 {
     m_format.alignment = Qt::AlignCenter;
-    isLegalForWheel = false;
 }
 
 void TextElement::setText(const QString& text)
