@@ -3,6 +3,7 @@
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
 #include "display/assets/TextureLoading.h"
+#include "elements/DrawnPixels.h"
 
 namespace pictureboard {
 
@@ -42,6 +43,19 @@ std::unique_ptr<Picture> Picture::clonePicture() const
         return std::make_unique<Picture>(texName);
     // A reopened drawing whose file is still on its way has no pixels to copy yet.
     return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName);
+}
+
+DisplayObject* Picture::hitTest(QPointF point)
+{
+    const QImage image = m_texture.image();
+    if (!isDrawing() || image.isNull())
+        return Element::hitTest(point);
+    const QTransform toStage = m_image->transformTo(nullptr);
+    const double stagePixelsPerPixel = std::sqrt(std::abs(toStage.determinant()));
+    const double imagePixelsPerPixel = static_cast<double>(image.width()) / m_texture.width();
+    const QPointF inImage = m_image->transformTo(this).inverted().map(point) * imagePixelsPerPixel;
+    const double reach = kStrokeReach / stagePixelsPerPixel * imagePixelsPerPixel;
+    return stagePixelsPerPixel > 0 && isNearDrawnPixel(image, inImage, reach) ? this : nullptr;
 }
 
 void Picture::show(const Texture& texture)

@@ -26,6 +26,8 @@ public:
     /// A drawing takes part in neither the wheel nor the motions.
     bool isLegalForWheel() const override { return !isDrawing(); }
     bool isLegalForAnimation() const override { return !isDrawing(); }
+    /// A drawing takes a touch only within a finger's reach of its strokes, so that what it spans stays in reach.
+    DisplayObject* hitTest(QPointF point) override;
 
     SymbolType typeSymbol() const { return m_typeSymbol; }
     bool isDrawing() const { return m_typeSymbol == SymbolType::LocalDraw; }

@@ -6,6 +6,8 @@
 #include "elements/TextBox.h"
 #include "support/board/TestBoard.h"
 
+#include <QPainter>
+
 namespace pictureboard {
 namespace {
 
@@ -184,6 +186,46 @@ TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
     EXPECT_EQ(shownHandles(), 0);
     EXPECT_THAT(pixel({260, 260}), IsNearColor(0xCC0000, 2));
     EXPECT_EQ(pixel({500, 500}), 0x0000FF);
+}
+
+TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
+{
+    // Two strokes across the board, over the block: one along y = 100, one down x = 100.
+    QImage strokes = solidImage({1280, 800}, Qt::transparent);
+    QPainter painter(&strokes);
+    painter.fillRect(0, 98, 1280, 4, Qt::green);
+    painter.fillRect(98, 0, 4, 800, Qt::green);
+    painter.end();
+    Picture* drawing = place<Picture>({640, 400}, Texture(strokes));
+    settle();
+
+    struct Case {
+        QPointF point;
+        const Element* selected;
+    };
+    const std::vector<Case> cases{
+        {{400, 400}, block},      {{600, 120}, drawing},  {{120, 600}, drawing},
+        {{600, 128}, nullptr},    {{700, 700}, nullptr},  {{400, 301}, block},
+    };
+    for (const auto& [point, selected] : cases) {
+        tap({50, 790});
+        advance(0.5);
+        tap(point);
+        advance(0.5);
+        EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
+    }
+
+    // The reach is the finger's, on the stage, whatever the drawing's scale and mirror: the upright stroke now
+    // runs down x = 910.
+    drawing->setScale(0.5);
+    drawing->flipHor();
+    for (const auto& [point, selected] : {Case{{890, 420}, drawing}, Case{{880, 420}, nullptr}}) {
+        tap({50, 790});
+        advance(0.5);
+        tap(point);
+        advance(0.5);
+        EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
+    }
 }
 
 TEST_F(Tool, LetsGoOfAPictureThatRemovesItselfUnderTheFinger)
