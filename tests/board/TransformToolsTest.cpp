@@ -228,6 +228,39 @@ TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
     }
 }
 
+TEST_F(Tool, EveryHandleTakesTheTouchesOfAFingerAroundItAndTheNearerOneWins)
+{
+    // So small that the icons of its four corner handles overlap.
+    Picture* small = placeBlock({700, 400, 12, 12});
+    select(small);
+    const std::vector<DisplayObject*> corners{handles.tr1Control, handles.deleteControl, handles.tr2Control,
+                                              handles.rotateControl};
+    for (DisplayObject* handle : corners) {
+        ASSERT_TRUE(handle->isVisible());
+        const QPointF middle = centerOnStage(handle);
+        EXPECT_EQ(stage().hitTest(middle), handle);
+        const QPointF outwards = (middle - centerOnStage(small)) / length(middle - centerOnStage(small));
+        EXPECT_EQ(stage().hitTest(middle + 22 * outwards), handle) << "beyond the icon, within the finger";
+        EXPECT_NE(stage().hitTest(middle + 40 * outwards), handle);
+    }
+
+    // A corner button above the board: no handle's touch area lies under it.
+    auto* button = stage().add<Quad>(QSizeF(80, 160));
+    button->setPosition({10, 10});
+    tools.keepHandlesClearOf(*button);
+    dragBy(block, QPointF(50, 50) - centerOnStage(block));
+    ASSERT_EQ(tools.target(), block);
+    for (DisplayObject* handle : corners) {
+        const QPointF middle = centerOnStage(handle);
+        for (const QPointF side : {QPointF(-23, 0), QPointF(0, -23), QPointF(-23, 23)}) {
+            const QPointF point = middle + side;
+            if (QRectF(QPointF(), stage().size()).contains(point)) {
+                EXPECT_EQ(stage().hitTest(point), handle) << point.x() << ", " << point.y();
+            }
+        }
+    }
+}
+
 TEST_F(Tool, LetsGoOfAPictureThatRemovesItselfUnderTheFinger)
 {
     place<Picture>({900, 400}, "missing.png");
