@@ -46,6 +46,15 @@ protected:
         return text;
     }
 
+    /// Taps the first hint away, and stops the glide of the categories that follows it with another touch.
+    void passHint(const ListBase& categories)
+    {
+        dismissToast();
+        ASSERT_TRUE(categories.isScrolling());
+        tap(centerOnStage(&categories));
+        ASSERT_FALSE(categories.isScrolling());
+    }
+
     void record(const QStringList& texts)
     {
         for (const QString& text : texts)
@@ -114,11 +123,11 @@ TEST(CatalogueBrowserHints, TheHintLiesOverTheEmptyResultsAndHidesNoCategory)
 TEST_F(CatalogueBrowsers, ChosenCategoriesOutlastACancelAndARestart)
 {
     const auto* symbols = open<SymbolPanel>();
-    dismissToast();
+    passHint(symbols->categoryList());
     tap(symbols->categoryList().rowAt(2));
     tap(findIcon("btn_cancel"));
     const auto* affirmations = open<AffirmationPanel>();
-    dismissToast();
+    passHint(affirmations->categoryList());
     tap(affirmations->categoryList().rowAt(1));
     const QString firstText = affirmations->textList().item(0).text;
     tap(findIcon("btn_cancel"));
