@@ -77,7 +77,7 @@ QSizeF ListBase::measure(const Extent& room)
         // A row seen in the list keeps the length that it has there: a room of another breadth would
         // give it another, and the next layout would bind its rows afresh, again and again.
         const QSizeF size = m_lengths[index]
-                                ? sizeInLine(rowFor(index), m_line, m_rowLength, axis().across(room)).size
+                                ? sizeInLine(rowFor(index), m_line, rowLength(), axis().across(room)).size
                                 : measureRow(index, axis().across(room)).size;
         breadth = std::max(breadth, axis().across(size));
     }
@@ -143,9 +143,10 @@ std::pair<int, int> ListBase::itemsInView()
 
 Placement ListBase::measureRow(int index, std::optional<double> breadth)
 {
-    const Placement placement = sizeInLine(rowFor(index), m_line, m_rowLength, breadth);
+    const Placement placement = sizeInLine(rowFor(index), m_line, rowLength(), breadth);
     const double length = axis().along(placement.size);
-    if (!m_typicalLength && length > 0)
+    // Rows of one length all change it together, with the view.
+    if ((!m_typicalLength || m_rowLength) && length > 0)
         m_typicalLength = length;
     // What is in view stays still when a row that starts before it turns out longer or shorter.
     if (startOf(index) + lengthOf(index) <= scrollPosition() ||
@@ -153,6 +154,16 @@ Placement ListBase::measureRow(int index, std::optional<double> breadth)
         motion().shift(length - lengthOf(index));
     m_lengths[index] = length;
     return placement;
+}
+
+std::optional<double> ListBase::rowLength() const
+{
+    // A list that measures itself has no view to fill yet.
+    const std::optional<double> view = axis().along(givenSize().shrunkBy(padding()));
+    if (!m_rowLength || m_rowFit == RowFit::Exact || !view || *view <= 0)
+        return m_rowLength;
+    const double rows = std::max(1.0, std::floor((*view + m_line.gap) / (*m_rowLength + m_line.gap)));
+    return std::floor((*view + m_line.gap) / rows - m_line.gap);
 }
 
 double ListBase::lengthOf(int index) const
