@@ -4,8 +4,8 @@
 
 namespace pictureboard {
 
-/// How far from its drawn pixels a drawing still takes a touch, in stage pixels: half of the least touch area,
-/// so that a finger that covers a stroke at all reaches it.
+/// How far from its drawn pixels a drawing still takes a touch, in stage pixels: half of the least touch
+/// area, so that a finger that covers a stroke at all reaches it.
 constexpr double kStrokeReach = 24;
 
 /// Whether a pixel of the image that is not wholly transparent lies within `radius` of the point, both in the

@@ -17,7 +17,7 @@ public:
     explicit Picture(const QString& source);
     /// A drawing, or any other image that has no file. It is complete at once.
     explicit Picture(const Texture& texture);
-    /// A drawing that a save has written to a file, loaded as a picture from a source is, and still a drawing.
+    /// A drawing that a save has written to a file: loaded like any source, and still a drawing.
     static std::unique_ptr<Picture> drawingFrom(const QString& source);
 
     ElementKind kind() const override { return ElementKind::Picture; }
@@ -26,7 +26,8 @@ public:
     /// A drawing takes part in neither the wheel nor the motions.
     bool isLegalForWheel() const override { return !isDrawing(); }
     bool isLegalForAnimation() const override { return !isDrawing(); }
-    /// A drawing takes a touch only within a finger's reach of its strokes, so that what it spans stays in reach.
+    /// A drawing takes a touch only within a finger's reach of its strokes: what lies between them stays
+    /// within reach.
     DisplayObject* hitTest(QPointF point) override;
 
     SymbolType typeSymbol() const { return m_typeSymbol; }

@@ -71,11 +71,11 @@ TEST(LayoutRules, AHandleMovesTheShortestWayOutFromUnderACornerButton)
         QRectF handle;
         QPointF move;
     } cases[] = {
-        {{50, 30, 48, 48}, {20, 0}},     // Right, past the button's edge.
-        {{20, 120, 48, 48}, {0, 30}},    // Down, past its foot.
-        {{70, 30, 48, 48}, {0, 0}},      // Beside it already.
-        {{0, 0, 48, 48}, {70, 0}},       // The shorter of the ways that stay on the board.
-        {{0, 0, 1000, 800}, {0, 0}},     // Nowhere to go.
+        {{50, 30, 48, 48}, {20, 0}},   // Right, past the button's edge.
+        {{20, 120, 48, 48}, {0, 30}},  // Down, past its foot.
+        {{70, 30, 48, 48}, {0, 0}},    // Beside it already.
+        {{0, 0, 48, 48}, {70, 0}},     // The shorter of the ways that stay on the board.
+        {{0, 0, 1000, 800}, {0, 0}},   // Nowhere to go.
     };
     for (const auto& [handle, move] : cases)
         EXPECT_EQ(moveClearOf(handle, button, board), move) << handle.x() << ", " << handle.y();

@@ -204,8 +204,8 @@ TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
         const Element* selected;
     };
     const std::vector<Case> cases{
-        {{400, 400}, block},      {{600, 120}, drawing},  {{120, 600}, drawing},
-        {{600, 128}, nullptr},    {{700, 700}, nullptr},  {{400, 301}, block},
+        {{400, 400}, block},   {{600, 120}, drawing}, {{120, 600}, drawing},
+        {{600, 128}, nullptr}, {{700, 700}, nullptr}, {{400, 301}, block},
     };
     for (const auto& [point, selected] : cases) {
         tap({50, 790});
@@ -215,8 +215,8 @@ TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
         EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
     }
 
-    // The reach is the finger's, on the stage, whatever the drawing's scale and mirror: the upright stroke now
-    // runs down x = 910.
+    // The reach is the finger's, on the stage, whatever the drawing's scale and mirror: the upright stroke
+    // now runs down x = 910.
     drawing->setScale(0.5);
     drawing->flipHor();
     for (const auto& [point, selected] : {Case{{890, 420}, drawing}, Case{{880, 420}, nullptr}}) {

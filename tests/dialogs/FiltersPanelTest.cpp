@@ -117,8 +117,8 @@ TEST_F(Effects, APhotoThatIsSmallOnTheBoardIsPreviewedAboveTheDialog)
 
 TEST(EffectsOnEveryStage, TheControlsKeepAGapAboveTheStagesFoot)
 {
-    for (const QSize size : {QSize(800, 480), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080),
-                             QSize(2560, 1600)}) {
+    for (const QSize size :
+         {QSize(800, 480), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
         for (const char* locale : {"en", "ru"}) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);

@@ -58,8 +58,14 @@ TEST_F(Scrolling, ATouchOnAListThatMovesByItselfStopsItAndPicksNothing)
     };
     const std::vector<Case> cases{
         {"gliding to a place", [](List<int>& list) { list.scrollTo(2000, 2); }},
-        {"springing back", [this](List<int>&) { drag({100, 50}, {100, 350}, 2); }},
-        {"coasting slowly", [this](List<int>&) { drag({100, 300}, {100, 285}, 0.2); }},
+        {"springing back",
+         [this](List<int>&) {
+             drag({100, 50}, {100, 350}, 2);
+         }},
+        {"coasting slowly",
+         [this](List<int>&) {
+             drag({100, 300}, {100, 285}, 0.2);
+         }},
     };
     for (const Case& moving : cases) {
         SCOPED_TRACE(moving.how);

@@ -68,8 +68,9 @@ WebElementItem recordOf(const Element& element, int depth)
 
 std::unique_ptr<Element> buildPicture(const WebElementItem& record)
 {
-    auto picture = record.typesymbol == toText(SymbolType::LocalDraw) ? Picture::drawingFrom(record.source)
-                                                                      : std::make_unique<Picture>(record.source);
+    auto picture = record.typesymbol == toText(SymbolType::LocalDraw)
+                       ? Picture::drawingFrom(record.source)
+                       : std::make_unique<Picture>(record.source);
     picture->isPaid = record.paid;
     picture->effect = record.effect;
     if (record.fliphor)

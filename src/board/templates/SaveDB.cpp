@@ -13,8 +13,8 @@ namespace {
 
 using DrawingFiles = std::vector<std::pair<Guard<Picture>, QString>>;
 
-/// A drawing's file holds its mirrors, so one that is mirrored now needs a new file; one that is not keeps the
-/// own file that an earlier save wrote, or that it was reopened from. One from the site gets a file here.
+/// A drawing's file holds its mirrors, so one that is mirrored now needs a new file; one that is not keeps
+/// the own file that an earlier save wrote, or that it was reopened from. One from the site gets a file here.
 bool needsNewFile(const Picture& drawing)
 {
     return !isOwnPictureAddress(drawing.texName) || drawing.flippedHor() || drawing.flippedVer();

@@ -75,8 +75,9 @@ QPointF moveClearOf(const QRectF& box, const QRectF& obstacle, const QRectF& are
 {
     if (!box.intersects(obstacle))
         return {};
-    const std::array moves{QPointF(obstacle.right() - box.left(), 0), QPointF(obstacle.left() - box.right(), 0),
-                           QPointF(0, obstacle.bottom() - box.top()), QPointF(0, obstacle.top() - box.bottom())};
+    const std::array moves{
+        QPointF(obstacle.right() - box.left(), 0), QPointF(obstacle.left() - box.right(), 0),
+        QPointF(0, obstacle.bottom() - box.top()), QPointF(0, obstacle.top() - box.bottom())};
     std::optional<QPointF> shortest;
     for (const QPointF move : moves) {
         if (area.contains(box.translated(move)) && (!shortest || length(move) < length(*shortest)))

@@ -14,8 +14,8 @@ namespace {
 QRectF touchArea(const DisplayObject& handle)
 {
     const QRectF icon = handle.ownBounds();
-    const double side = std::max({ToolHandles::kTouchSide / magnification(handle.transformTo(nullptr)),
-                                  icon.width(), icon.height()});
+    const double side = std::max(
+        {ToolHandles::kTouchSide / magnification(handle.transformTo(nullptr)), icon.width(), icon.height()});
     QRectF area(0, 0, side, side);
     area.moveCenter(icon.center());
     return area;
@@ -71,8 +71,8 @@ void ToolHandles::place(DisplayObject* handle, bool shown, const Element& elemen
     keepReachable(handle);
 }
 
-/// A handle whose place lies at or beyond the edge of the stage moves in until a finger can reach all of it, and
-/// one whose touch area a corner button would cover moves out from under it.
+/// A handle whose place lies at or beyond the edge of the stage moves in until a finger can reach all of it,
+/// and one whose touch area a corner button would cover moves out from under it.
 void ToolHandles::keepReachable(DisplayObject* handle) const
 {
     const QRectF stage(QPointF(), Main::stageSize());

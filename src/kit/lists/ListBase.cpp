@@ -162,7 +162,12 @@ std::optional<double> ListBase::rowLength() const
     const std::optional<double> view = axis().along(givenSize().shrunkBy(padding()));
     if (!m_rowLength || m_rowFit == RowFit::Exact || !view || *view <= 0)
         return m_rowLength;
-    const double rows = std::max(1.0, std::floor((*view + m_line.gap) / (*m_rowLength + m_line.gap)));
+    // A row that nearly fits is let in by shrinking them all a little, rather than spreading out those that
+    // do.
+    constexpr double kLeastShrinking = 0.85;
+    const double fitting = (*view + m_line.gap) / (*m_rowLength + m_line.gap);
+    const double more = std::ceil(fitting);
+    const double rows = std::max(1.0, fitting / more >= kLeastShrinking ? more : std::floor(fitting));
     return std::floor((*view + m_line.gap) / rows - m_line.gap);
 }
 

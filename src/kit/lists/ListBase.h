@@ -26,7 +26,7 @@ public:
     void setRowStyleName(const QString& name) { m_rowStyleName = name; }
     /// Off, every row is built and kept.
     void setRecyclesRows(bool recycles) { m_recyclesRows = recycles; }
-    /// The length of every row along the list, in place of what each measures. Fitted, it grows a little so
+    /// The length of every row along the list, in place of what each measures. Fitted, it changes a little so
     /// that whole rows fill the view: none is cut off at the end while the list rests at its start.
     void setRowLength(double length, RowFit fit = RowFit::Exact)
     {
