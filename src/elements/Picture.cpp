@@ -50,12 +50,12 @@ DisplayObject* Picture::hitTest(QPointF point)
     const QImage image = m_texture.image();
     if (!isDrawing() || image.isNull())
         return Element::hitTest(point);
-    const QTransform toStage = m_image->transformTo(nullptr);
-    const double stagePixelsPerPixel = std::sqrt(std::abs(toStage.determinant()));
-    const double imagePixelsPerPixel = static_cast<double>(image.width()) / m_texture.width();
-    const QPointF inImage = m_image->transformTo(this).inverted().map(point) * imagePixelsPerPixel;
-    const double reach = kStrokeReach / stagePixelsPerPixel * imagePixelsPerPixel;
-    return stagePixelsPerPixel > 0 && isNearDrawnPixel(image, inImage, reach) ? this : nullptr;
+    // The reach is the finger's, on the stage, however the drawing is scaled.
+    const double stagePixelsPerPixel = std::sqrt(std::abs(m_image->transformTo(nullptr).determinant()));
+    if (stagePixelsPerPixel == 0)
+        return nullptr;
+    const QPointF inImage = m_image->transformTo(this).inverted().map(point);
+    return isNearDrawnPixel(image, inImage, kStrokeReach / stagePixelsPerPixel) ? this : nullptr;
 }
 
 void Picture::show(const Texture& texture)

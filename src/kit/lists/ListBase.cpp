@@ -162,8 +162,7 @@ std::optional<double> ListBase::rowLength() const
     const std::optional<double> view = axis().along(givenSize().shrunkBy(padding()));
     if (!m_rowLength || m_rowFit == RowFit::Exact || !view || *view <= 0)
         return m_rowLength;
-    // A row that nearly fits is let in by shrinking them all a little, rather than spreading out those that
-    // do.
+    // A row that nearly fits comes in as all shrink a little, rather than leaving the others spread out.
     constexpr double kLeastShrinking = 0.85;
     const double fitting = (*view + m_line.gap) / (*m_rowLength + m_line.gap);
     const double more = std::ceil(fitting);
