@@ -29,6 +29,8 @@ MainPage::MainPage()
     , m_snapshot(new BoardSnapshot(*m_board, *m_menu))
 {
     connect(m_menu->menuBut(), &Button::triggered, this, &MainPage::askForDrawer);
+    m_board->tools().keepHandlesClearOf(*m_menu->menuBut());
+    m_board->tools().keepHandlesClearOf(*m_menu->optBut());
     connect(m_snapshot, &BoardSnapshot::taken, this,
             [this](const QString& imageUrl) { showSaveDialog(*m_board, imageUrl); });
     answerBackKey(*this);

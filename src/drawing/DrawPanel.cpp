@@ -29,8 +29,6 @@ std::unique_ptr<Picture> pictureOf(DrawCanvas& canvas)
         return nullptr;
 
     auto picture = std::make_unique<Picture>(Texture(whole.copy(drawn)));
-    picture->isLegalForWheel = false;
-    picture->isLegalForAnimation = false;
     picture->setPosition(QRectF(drawn).center());
     return picture;
 }

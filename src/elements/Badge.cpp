@@ -19,7 +19,6 @@ std::vector<double> lightnessFactors(const QString& gradients)
 Badge::Badge(BadgeSource source)
     : m_source(std::move(source))
 {
-    isLegalForWheel = false;
     const BadgeFiles files = locateBadge(m_source);
     m_source.type = files.type;
     m_source.xml = files.xml;

@@ -21,6 +21,7 @@ public:
 
     ElementKind kind() const override { return ElementKind::Badge; }
     std::unique_ptr<Element> clone() const override { return std::make_unique<Badge>(m_source); }
+    bool isLegalForWheel() const override { return false; }
 
     /// With the current colours, and with its type and its atlas's description filled in.
     const BadgeSource& source() const { return m_source; }

@@ -29,8 +29,11 @@ public:
     QString name;
     EffectSettings effect = defaultEffect();
     bool isBlocked = false;  ///< A locked element can be selected, but not moved, changed or deleted.
-    bool isLegalForWheel = true;
-    bool isLegalForAnimation = true;
+
+    /// What the element is decides these, not the screen that put it on the board, so that a board that is
+    /// reopened, cloned or published plays as the one that was saved.
+    virtual bool isLegalForWheel() const { return true; }
+    virtual bool isLegalForAnimation() const { return true; }
 
 signals:
     /// Its own bounds have changed: its image has arrived, or its text was laid out anew.

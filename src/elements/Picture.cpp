@@ -3,6 +3,7 @@
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
 #include "display/assets/TextureLoading.h"
+#include "elements/DrawnPixels.h"
 
 namespace pictureboard {
 
@@ -29,11 +30,32 @@ Picture::Picture(const Texture& texture)
     show(texture);
 }
 
+std::unique_ptr<Picture> Picture::drawingFrom(const QString& source)
+{
+    auto drawing = std::make_unique<Picture>(source);
+    drawing->m_typeSymbol = SymbolType::LocalDraw;
+    return drawing;
+}
+
 std::unique_ptr<Picture> Picture::clonePicture() const
 {
-    if (m_typeSymbol == SymbolType::LocalDraw)
-        return std::make_unique<Picture>(m_texture);
-    return std::make_unique<Picture>(texName);
+    if (!isDrawing())
+        return std::make_unique<Picture>(texName);
+    // A reopened drawing whose file is still on its way has no pixels to copy yet.
+    return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName);
+}
+
+DisplayObject* Picture::hitTest(QPointF point)
+{
+    const QImage image = m_texture.image();
+    if (!isDrawing() || image.isNull())
+        return Element::hitTest(point);
+    // The reach is the finger's, on the stage, however the drawing is scaled.
+    const double stagePixelsPerPixel = std::sqrt(std::abs(m_image->transformTo(nullptr).determinant()));
+    if (stagePixelsPerPixel == 0)
+        return nullptr;
+    const QPointF inImage = m_image->transformTo(this).inverted().map(point);
+    return isNearDrawnPixel(image, inImage, kStrokeReach / stagePixelsPerPixel) ? this : nullptr;
 }
 
 void Picture::show(const Texture& texture)

@@ -17,12 +17,21 @@ public:
     explicit Picture(const QString& source);
     /// A drawing, or any other image that has no file. It is complete at once.
     explicit Picture(const Texture& texture);
+    /// A drawing that a save has written to a file: loaded like any source, and still a drawing.
+    static std::unique_ptr<Picture> drawingFrom(const QString& source);
 
     ElementKind kind() const override { return ElementKind::Picture; }
     std::unique_ptr<Element> clone() const override { return clonePicture(); }
     std::unique_ptr<Picture> clonePicture() const;
+    /// A drawing takes part in neither the wheel nor the motions.
+    bool isLegalForWheel() const override { return !isDrawing(); }
+    bool isLegalForAnimation() const override { return !isDrawing(); }
+    /// A drawing takes a touch only within a finger's reach of its strokes: what lies between them stays
+    /// within reach.
+    DisplayObject* hitTest(QPointF point) override;
 
     SymbolType typeSymbol() const { return m_typeSymbol; }
+    bool isDrawing() const { return m_typeSymbol == SymbolType::LocalDraw; }
     /// Null until the image has arrived.
     const Texture& texture() const { return m_texture; }
 

@@ -9,7 +9,6 @@ TextElement::TextElement(QString text, TextFormat format)
     , m_format(std::move(format))
 {
     m_format.alignment = Qt::AlignCenter;
-    isLegalForWheel = false;
 }
 
 TextFormat TextElement::shownFormat() const

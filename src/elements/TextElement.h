@@ -22,6 +22,8 @@ public:
     void setFormat(TextFormat format);
     void setColor(Rgb color);
 
+    bool isLegalForWheel() const override { return false; }
+
 protected:
     TextElement(QString text, TextFormat format);
 

@@ -55,6 +55,8 @@ public:
     void setEnabled(bool enabled);
     /// A smaller control also takes the touches around it, unless they are nearer to another.
     void setMinTouchSize(QSizeF size) { m_minTouchSize = size; }
+    /// Where it takes touches, in its own space: its size, grown to the least touch size around its middle.
+    QRectF touchRect() const;
 
     /// Has it measured and laid out again. Only a change of size of a child that is no control needs this.
     void invalidate();
@@ -84,7 +86,6 @@ protected:
     virtual void stateChanged() {}
 
     QRectF contentRect() const;
-    QRectF touchRect() const;
     /// Makes it the target of every touch on it, except those on another such control inside it.
     void setInteractive() { m_interactive = true; }
     /// Asks for layOut() when the size cannot have changed.

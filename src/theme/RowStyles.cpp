@@ -28,13 +28,13 @@ ByState<TextFormat> rowFormats(const TextFormat& up, Weight pressed, Weight sele
     return {.up = up, .down = active(pressed), .selected = active(selected), .selectedDown = active(pressed)};
 }
 
-/// A picture with a text and a description, which wrap at a width.
+/// A picture with a text and a description, which wrap at a width, or at the tile's where that is less.
 void styleTile(DefaultItemRenderer& tile, double textWidth)
 {
     tile.icon()->setSize(QSizeF(Main::SIZE_SYMBOL, Main::SIZE_SYMBOL));
     for (Label* text : {tile.label(), tile.detailLabel()}) {
         text->setWordWrap(true);
-        text->setWidth(textWidth);
+        text->setMaxSize({.width = textWidth});
     }
 }
 

@@ -101,6 +101,44 @@ TEST_F(Templates, StoresWholeNumbersAndEachKindsOwnColumns)
     EXPECT_EQ(rows[1].value("source"), find<Picture>()->texName);
 }
 
+TEST_F(Templates, ADrawingStaysOutOfThePlayModesHoweverItComesBack)
+{
+    StandInSite site;
+    site.standIn();
+    compose();
+    const auto roles = [&] {
+        std::vector<std::pair<bool, bool>> wheelAndMotions;
+        for (const Element* element : board->sceneElements())
+            wheelAndMotions.emplace_back(element->isLegalForWheel(), element->isLegalForAnimation());
+        return wheelAndMotions;
+    };
+    const auto composed = roles();
+    ASSERT_EQ(composed[1], std::pair(false, false)) << "the drawing";
+    const QString uid = *save();
+    const auto drawingFile = [&] { return board->childrenOfType<Picture>().at(1)->texName; };
+    const QString file = drawingFile();
+    const QString preview = newPreviewAddress();
+    ASSERT_TRUE(writeFile(preview, "picture"));
+    new Publisher({uid, "Title", "", Main::BG, preview, stage().size(), publishedElements(*board)}, board);
+    settle();
+
+    restart();
+    openNewest();
+    EXPECT_EQ(roles(), composed) << "reopened";
+    EXPECT_FALSE(board->sceneElements()[1]->clone()->isLegalForAnimation()) << "cloned";
+
+    ASSERT_TRUE(save(uid));
+    restart();
+    openNewest();
+    EXPECT_EQ(roles(), composed) << "saved again and reopened";
+    EXPECT_EQ(drawingFile(), file) << "an unmirrored drawing keeps its file";
+
+    site.standIn();
+    loader->open(WebTemplateSample{uid, Main::BG, stage().size()});
+    settle();
+    EXPECT_EQ(roles(), composed) << "from the site";
+}
+
 TEST_F(Templates, AFailedSaveChangesNothing)
 {
     compose();

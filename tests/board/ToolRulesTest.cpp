@@ -63,6 +63,24 @@ TEST(LayoutRules, AnElementSticksOutByTwentyPixelsAtMost)
     EXPECT_EQ(stickOutCorrection({-50, 0, 1080, 100}, kBoard), QPointF(20, 0));
 }
 
+TEST(LayoutRules, AHandleMovesTheShortestWayOutFromUnderACornerButton)
+{
+    const QRectF button(10, 10, 60, 140);
+    const QRectF board(QPointF(), kBoard);
+    const struct {
+        QRectF handle;
+        QPointF move;
+    } cases[] = {
+        {{50, 30, 48, 48}, {20, 0}},   // Right, past the button's edge.
+        {{20, 120, 48, 48}, {0, 30}},  // Down, past its foot.
+        {{70, 30, 48, 48}, {0, 0}},    // Beside it already.
+        {{0, 0, 48, 48}, {70, 0}},     // The shorter of the ways that stay on the board.
+        {{0, 0, 1000, 800}, {0, 0}},   // Nowhere to go.
+    };
+    for (const auto& [handle, move] : cases)
+        EXPECT_EQ(moveClearOf(handle, button, board), move) << handle.x() << ", " << handle.y();
+}
+
 TEST(LayoutRules, CoveringMeansMoreThanHalf)
 {
     const Footprint others[] = {{{500, 500, 0, 0}}, {{0, 0, 100, 100}}};

@@ -6,6 +6,8 @@
 #include "elements/TextBox.h"
 #include "support/board/TestBoard.h"
 
+#include <QPainter>
+
 namespace pictureboard {
 namespace {
 
@@ -184,6 +186,79 @@ TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
     EXPECT_EQ(shownHandles(), 0);
     EXPECT_THAT(pixel({260, 260}), IsNearColor(0xCC0000, 2));
     EXPECT_EQ(pixel({500, 500}), 0x0000FF);
+}
+
+TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
+{
+    // Two strokes across the board, over the block: one along y = 100, one down x = 100.
+    QImage strokes = solidImage({1280, 800}, Qt::transparent);
+    QPainter painter(&strokes);
+    painter.fillRect(0, 98, 1280, 4, Qt::green);
+    painter.fillRect(98, 0, 4, 800, Qt::green);
+    painter.end();
+    Picture* drawing = place<Picture>({640, 400}, Texture(strokes));
+    settle();
+
+    struct Case {
+        QPointF point;
+        const Element* selected;
+    };
+    const std::vector<Case> cases{
+        {{400, 400}, block},   {{600, 120}, drawing}, {{120, 600}, drawing},
+        {{600, 128}, nullptr}, {{700, 700}, nullptr}, {{400, 301}, block},
+    };
+    for (const auto& [point, selected] : cases) {
+        tap({50, 790});
+        advance(0.5);
+        tap(point);
+        advance(0.5);
+        EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
+    }
+
+    // The reach is the finger's, on the stage, whatever the drawing's scale and mirror: the upright stroke
+    // now runs down x = 910.
+    drawing->setScale(0.5);
+    drawing->flipHor();
+    for (const auto& [point, selected] : {Case{{890, 420}, drawing}, Case{{880, 420}, nullptr}}) {
+        tap({50, 790});
+        advance(0.5);
+        tap(point);
+        advance(0.5);
+        EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
+    }
+}
+
+TEST_F(Tool, EveryHandleTakesTheTouchesOfAFingerAroundItAndTheNearerOneWins)
+{
+    // So small that the icons of its four corner handles overlap.
+    Picture* small = placeBlock({700, 400, 12, 12});
+    select(small);
+    const std::vector<DisplayObject*> corners{handles.tr1Control, handles.deleteControl, handles.tr2Control,
+                                              handles.rotateControl};
+    for (DisplayObject* handle : corners) {
+        ASSERT_TRUE(handle->isVisible());
+        const QPointF middle = centerOnStage(handle);
+        EXPECT_EQ(stage().hitTest(middle), handle);
+        const QPointF outwards = (middle - centerOnStage(small)) / length(middle - centerOnStage(small));
+        EXPECT_EQ(stage().hitTest(middle + 22 * outwards), handle) << "beyond the icon, within the finger";
+        EXPECT_NE(stage().hitTest(middle + 40 * outwards), handle);
+    }
+
+    // A corner button above the board: no handle's touch area lies under it.
+    auto* button = stage().add<Quad>(QSizeF(80, 160));
+    button->setPosition({10, 10});
+    tools.keepHandlesClearOf(*button);
+    dragBy(block, QPointF(50, 50) - centerOnStage(block));
+    ASSERT_EQ(tools.target(), block);
+    for (DisplayObject* handle : corners) {
+        const QPointF middle = centerOnStage(handle);
+        for (const QPointF side : {QPointF(-23, 0), QPointF(0, -23), QPointF(-23, 23)}) {
+            const QPointF point = middle + side;
+            if (QRectF(QPointF(), stage().size()).contains(point)) {
+                EXPECT_EQ(stage().hitTest(point), handle) << point.x() << ", " << point.y();
+            }
+        }
+    }
 }
 
 TEST_F(Tool, LetsGoOfAPictureThatRemovesItselfUnderTheFinger)

@@ -6,6 +6,7 @@
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/stores/OwnAffirmations.h"
+#include "display/text/TextBlock.h"
 #include "elements/Badge.h"
 #include "elements/SimpleTextBox.h"
 #include "kit/panels/PopUps.h"
@@ -44,6 +45,15 @@ protected:
         if (toast)
             tap(toast);
         return text;
+    }
+
+    /// Taps the first hint away, and stops the glide of the categories that follows it with another touch.
+    void passHint(const ListBase& categories)
+    {
+        dismissToast();
+        ASSERT_TRUE(categories.isScrolling());
+        tap(centerOnStage(&categories));
+        ASSERT_FALSE(categories.isScrolling());
     }
 
     void record(const QStringList& texts)
@@ -111,14 +121,68 @@ TEST(CatalogueBrowserHints, TheHintLiesOverTheEmptyResultsAndHidesNoCategory)
     }
 }
 
+/// Every text of every tile that shows lies inside its tile, at its own size: what does not fit ends in "…".
+void expectTextsInsideTheirTiles()
+{
+    for (const ItemRenderer* tile : findAll<ItemRenderer>()) {
+        const QRectF room = tile->rect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const TextField* field : findAll<TextField>(tile)) {
+            const QString shown = field->block().layout().text();
+            SCOPED_TRACE(field->text().toStdString());
+            EXPECT_TRUE(room.contains(field->transformTo(tile).mapRect(field->textBounds())));
+            EXPECT_EQ(field->block().fontSize(), field->format().size);
+            EXPECT_TRUE(shown == field->text() || shown.endsWith(u'…')) << shown.toStdString();
+        }
+    }
+}
+
+/// A strip that rests at its start shows whole tiles: none is cut off at its end.
+void expectWholeTiles(const ListBase& strip)
+{
+    ASSERT_EQ(strip.scrollPosition(), 0);
+    const QRectF view = strip.rect().adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const ItemRenderer* tile : findAll<ItemRenderer>(&strip)) {
+        const QRectF place = tile->boundsIn(&strip);
+        if (place.intersects(view)) {
+            EXPECT_TRUE(view.contains(place)) << tile->index() << " ends at " << place.right();
+        }
+    }
+}
+
+TEST(CatalogueBrowserTiles, EveryLabelFitsItsTile)
+{
+    for (const QSize size : {QSize(800, 480), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
+        for (const char* locale : {"en", "ru"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
+            TestScreen screen(size, locale);
+            Main::LAST_SELECTED_CATEGORY = Main::LAST_SELECTED_CATEGORY_AFF = 0;
+            // A stranger's symbol: words longer than a tile, right-to-left text and an emoji.
+            SymbolItem odd = LoadData::symbols.first();
+            odd.title = "Supercalifragilisticexpialidocious";
+            odd.desc = "שלום עולם 😀 and words, words and yet more words that no tile has room for";
+            LoadData::symbols.prepend(odd);
+
+            const auto* symbols = popUps().showModal<SymbolPanel>();
+            screen.settle();
+            expectTextsInsideTheirTiles();
+            expectWholeTiles(symbols->categoryList());
+            expectWholeTiles(symbols->symbolList());
+            popUps().closeTopLevel();
+            popUps().showModal<AffirmationPanel>();
+            screen.settle();
+            expectTextsInsideTheirTiles();
+        }
+    }
+}
+
 TEST_F(CatalogueBrowsers, ChosenCategoriesOutlastACancelAndARestart)
 {
     const auto* symbols = open<SymbolPanel>();
-    dismissToast();
+    passHint(symbols->categoryList());
     tap(symbols->categoryList().rowAt(2));
     tap(findIcon("btn_cancel"));
     const auto* affirmations = open<AffirmationPanel>();
-    dismissToast();
+    passHint(affirmations->categoryList());
     tap(affirmations->categoryList().rowAt(1));
     const QString firstText = affirmations->textList().item(0).text;
     tap(findIcon("btn_cancel"));

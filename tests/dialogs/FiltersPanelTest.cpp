@@ -115,5 +115,24 @@ TEST_F(Effects, APhotoThatIsSmallOnTheBoardIsPreviewedAboveTheDialog)
     EXPECT_EQ(avatar().bounds().toRect(), QRect(520, 40, 240, 320));
 }
 
+TEST(EffectsOnEveryStage, TheControlsKeepAGapAboveTheStagesFoot)
+{
+    for (const QSize size :
+         {QSize(800, 480), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
+        for (const char* locale : {"en", "ru"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
+            TestScreen screen(size, locale);
+            Board& board = *screen.stage().add<Board>();
+            board.tools().setTarget(board.add<Picture>("01_00"));
+            popFiltersPanel(board.tools());
+            screen.advance(0.5);
+            double lowest = 0;
+            for (const Slider* slider : findAll<Slider>())
+                lowest = std::max(lowest, slider->boundsIn(nullptr).bottom());
+            EXPECT_LE(lowest, size.height() - Main::GAP);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pictureboard

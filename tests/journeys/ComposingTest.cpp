@@ -96,9 +96,16 @@ private:
     const Browser* openBrowser(MenuCommand command)
     {
         pick(command);
-        if (const auto* hint = topPopUp<Notificator>())
+        const auto* hint = topPopUp<Notificator>();
+        if (hint)
             tap(hint);
-        return topPopUp<Browser>();
+        const auto* browser = topPopUp<Browser>();
+        // The categories then glide to show that there are more of them, and a touch stops them.
+        if (hint && browser) {
+            tap(centerOnStage(&browser->categoryList()));
+            EXPECT_FALSE(browser->categoryList().isScrolling());
+        }
+        return browser;
     }
 
     template <typename Kind>

@@ -60,7 +60,7 @@ TEST_F(OwnPictures, ADrawingStaysWhereItWasDrawnAndReopensWithItsBoard)
 
     EXPECT_TRUE(page().menu().isVisible());
     EXPECT_THAT(pixel({350, 300}), IsNearColor(paint, 1));
-    EXPECT_FALSE(onlyPicture().isLegalForWheel || onlyPicture().isLegalForAnimation);
+    EXPECT_FALSE(onlyPicture().isLegalForWheel() || onlyPicture().isLegalForAnimation());
     const QRectF drawn = onlyPicture().bounds();
     EXPECT_TRUE(QRectF(199, 278, 430, 310).contains(drawn));
     const QImage finished = screenshot();

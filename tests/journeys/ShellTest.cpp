@@ -32,8 +32,7 @@ TEST(Shell, TheActMenuOffersWhatTheBoardAllows)
     Journey app;
     EXPECT_EQ(actMenu(app), QStringList(loc("NO_ACTION")));
 
-    Element* drawing = placePicture(app);
-    drawing->isLegalForWheel = drawing->isLegalForAnimation = false;
+    app.board().placeElement(std::make_unique<Picture>(Texture(solidImage({300, 20}, Qt::red))), kMiddle);
     EXPECT_EQ(actMenu(app), QStringList(loc("M31")));
 
     app.board().placeElement(std::make_unique<SimpleTextBox>("Calm", TextFormat(), QSizeF(200, 100)),

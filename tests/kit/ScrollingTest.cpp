@@ -50,6 +50,44 @@ TEST_F(Scrolling, AThrowFliesOnAndNeitherItNorTheCatchPicks)
     EXPECT_LE(list->findChildren<ItemRenderer*>().size(), 10);
 }
 
+TEST_F(Scrolling, ATouchOnAListThatMovesByItselfStopsItAndPicksNothing)
+{
+    struct Case {
+        const char* how;
+        std::function<void(List<int>&)> setOff;
+    };
+    const std::vector<Case> cases{
+        {"gliding to a place", [](List<int>& list) { list.scrollTo(2000, 2); }},
+        {"springing back",
+         [this](List<int>&) {
+             drag({100, 50}, {100, 350}, 2);
+         }},
+        {"coasting slowly",
+         [this](List<int>&) {
+             drag({100, 300}, {100, 285}, 0.2);
+         }},
+    };
+    for (const Case& moving : cases) {
+        SCOPED_TRACE(moving.how);
+        auto* list = addList(std::vector(500, 50));
+        picks.clear();
+        moving.setOff(*list);
+        advance(0.1);
+        ASSERT_TRUE(frameClock().isAnimating());
+
+        tap({100, 200});
+        const double caught = list->scrollPosition();
+        EXPECT_THAT(picks, testing::IsEmpty());
+        comeToRest();
+        EXPECT_NEAR(list->scrollPosition(), std::clamp(caught, 0.0, list->maxScrollPosition()), 0.5);
+
+        tap({100, 225});
+        EXPECT_EQ(picks.size(), 1U);
+        list->dispose();
+        settle();
+    }
+}
+
 TEST_F(Scrolling, AFingerThatRestsThrowsNothing)
 {
     auto* list = addList(std::vector(50, 50));

@@ -62,7 +62,7 @@ void PlayModes::showStillParts(bool shown)
 {
     m_menu.setVisible(shown);
     for (Element* element : m_board.sceneElements())
-        element->setVisible(shown || element->isLegalForAnimation);
+        element->setVisible(shown || element->isLegalForAnimation());
 }
 
 }  // namespace pictureboard

@@ -15,7 +15,7 @@ const QString kFalse = "false";
 
 void describePicture(const Picture& picture, WebElementItem& record)
 {
-    const bool isDrawing = picture.typeSymbol() == SymbolType::LocalDraw;
+    const bool isDrawing = picture.isDrawing();
     record.typesymbol = toText(picture.typeSymbol());
     record.source = picture.texName;
     record.fliphor = picture.flippedHor() && !isDrawing;
@@ -68,7 +68,9 @@ WebElementItem recordOf(const Element& element, int depth)
 
 std::unique_ptr<Element> buildPicture(const WebElementItem& record)
 {
-    auto picture = std::make_unique<Picture>(record.source);
+    auto picture = record.typesymbol == toText(SymbolType::LocalDraw)
+                       ? Picture::drawingFrom(record.source)
+                       : std::make_unique<Picture>(record.source);
     picture->isPaid = record.paid;
     picture->effect = record.effect;
     if (record.fliphor)

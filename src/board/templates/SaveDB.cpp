@@ -13,6 +13,13 @@ namespace {
 
 using DrawingFiles = std::vector<std::pair<Guard<Picture>, QString>>;
 
+/// A drawing's file holds its mirrors, so one that is mirrored now needs a new file; one that is not keeps
+/// the own file that an earlier save wrote, or that it was reopened from. One from the site gets a file here.
+bool needsNewFile(const Picture& drawing)
+{
+    return !isOwnPictureAddress(drawing.texName) || drawing.flippedHor() || drawing.flippedVer();
+}
+
 /// Fills in the draft's rows and the pictures of its drawings.
 DrawingFiles addElements(const Board& board, TemplateDraft& draft)
 {
@@ -20,7 +27,7 @@ DrawingFiles addElements(const Board& board, TemplateDraft& draft)
     const std::vector<Element*> listDO = board.sceneElements();
     for (ElementRow row : publishedElements(board)) {
         auto* picture = qobject_cast<Picture*>(listDO[row.depth]);
-        if (picture && picture->typeSymbol() == SymbolType::LocalDraw) {
+        if (picture && picture->isDrawing() && needsNewFile(*picture)) {
             row.source = newOwnPictureAddress();
             draft.drawings[row.source] = copyAsBitmapData3(*picture, true);
             files.emplace_back(picture, row.source);

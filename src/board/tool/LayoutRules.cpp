@@ -2,6 +2,8 @@
 
 #include "display/Geometry.h"
 
+#include <array>
+
 namespace pictureboard {
 namespace {
 
@@ -67,6 +69,21 @@ std::optional<double> findGuide(Qt::Orientation guide, const Footprint& target,
         }
     }
     return std::nullopt;
+}
+
+QPointF moveClearOf(const QRectF& box, const QRectF& obstacle, const QRectF& area)
+{
+    if (!box.intersects(obstacle))
+        return {};
+    const std::array moves{
+        QPointF(obstacle.right() - box.left(), 0), QPointF(obstacle.left() - box.right(), 0),
+        QPointF(0, obstacle.bottom() - box.top()), QPointF(0, obstacle.top() - box.bottom())};
+    std::optional<QPointF> shortest;
+    for (const QPointF move : moves) {
+        if (area.contains(box.translated(move)) && (!shortest || length(move) < length(*shortest)))
+            shortest = move;
+    }
+    return shortest.value_or(QPointF());
 }
 
 double badgeHandleOffset(double side)

@@ -29,4 +29,8 @@ std::optional<double> findGuide(Qt::Orientation guide, const Footprint& target,
 /// How far outside a badge its colour handles stand, in hundredths of that side.
 double badgeHandleOffset(double side);
 
+/// The shortest move along one axis that takes a box off an obstacle and leaves it inside the area: none when
+/// they do not overlap, or when no such move keeps it inside.
+QPointF moveClearOf(const QRectF& box, const QRectF& obstacle, const QRectF& area);
+
 }  // namespace pictureboard

@@ -10,13 +10,21 @@
 namespace pictureboard {
 
 /// The handles around the selected element: which of them show, and where. They turn with the element but
-/// keep their size.
+/// keep their size. Each takes the touches of a square of at least kTouchSide around its middle, whatever its
+/// icon; where such squares overlap, the handle whose middle is nearer takes the touch.
 class ToolHandles : public Container {
     Q_OBJECT
 
 public:
+    /// On the stage.
+    static constexpr double kTouchSide = 48;
+
     /// The element lies in the same space as the handles.
     void surround(const Element& element, ToolMode mode, bool offersSendBack);
+    /// The touch areas of the handles keep clear of the object, which lies above the board where it shows.
+    void keepClearOf(const DisplayObject& cover) { m_covers.emplace_back(&cover); }
+
+    DisplayObject* hitTest(QPointF point) override;
 
     DisplayObject* const tr1Control = addIcon("tr1");
     DisplayObject* const deleteControl = addIcon("del");
@@ -33,8 +41,12 @@ public:
 
 private:
     DisplayObject* addIcon(const QString& textureName);
+    void place(DisplayObject* handle, bool shown, const Element& element, QPointF point) const;
+    void keepReachable(DisplayObject* handle) const;
     void surroundText(const Element& element);
     void surroundBadge(const Element& element);
+
+    std::vector<QPointer<const DisplayObject>> m_covers;
 };
 
 }  // namespace pictureboard

@@ -84,6 +84,12 @@ void TransformTools::invalidate()
     m_hAlignLine->showAt(Main::GUARDLINE ? findGuide(Qt::Horizontal, footprint, others) : std::nullopt);
 }
 
+void TransformTools::keepHandlesClearOf(const DisplayObject& cover)
+{
+    m_handles->keepClearOf(cover);
+    invalidate();
+}
+
 void TransformTools::connectHandles()
 {
     onDrag(m_handles->tr1Control, dragStretchHandle);

@@ -28,6 +28,8 @@ public:
     void invalidate();
 
     const ToolHandles& handles() const { return *m_handles; }
+    /// The handles' touch areas keep clear of the object, a corner button above the board.
+    void keepHandlesClearOf(const DisplayObject& cover);
 
 signals:
     /// An element was selected, perhaps again, or the selection was cleared.

@@ -64,7 +64,8 @@ List<AffirmRow>* AffirmationPanel::addCategoryList()
     list->setStyleName(MyTheme::BG_LIST);
     list->setWidth(width);
     list->setRowStyleName(MyTheme::SYMBOL_LIST);
-    list->setRowLength(std::round(Main::SIZE_SYMBOL + kCategoryTitleGaps * Main::GAP));
+    list->setRowLength(std::round(Main::SIZE_SYMBOL + kCategoryTitleGaps * Main::GAP),
+                       RowFit::WholeRowsInView);
     list->setRowSetUp([width](DefaultItemRenderer& tile) { tile.label()->setWidth(width); });
     list->setRecyclesRows(false);
     list->setItems(affirmationCategories(LoadData::affirmations));

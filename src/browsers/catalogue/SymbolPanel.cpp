@@ -73,7 +73,7 @@ List<SymbolItem>* SymbolPanel::addStrip(double pictureGap)
     auto* strip = body()->add<List<SymbolItem>>(Row{.gap = Main::GAP, .vertical = Align::Fill}, showSymbol);
     strip->setStretch();
     strip->setRowStyleName(MyTheme::SYMBOL_LIST);
-    strip->setRowLength(std::round(Main::SIZE_SYMBOL * kTileWidthInSymbols));
+    strip->setRowLength(std::round(Main::SIZE_SYMBOL * kTileWidthInSymbols), RowFit::WholeRowsInView);
     strip->setRowSetUp([pictureGap](DefaultItemRenderer& tile) {
         tile.setGap(pictureGap);
         // The pictures stand in one line, however many lines their texts take.

@@ -14,8 +14,6 @@ void finishPicture(Picture& copy, const Picture& original, TransformTools& tools
     copy.setRotation(original.rotation());
     copy.setSkew(original.skew());
     copy.texName = original.texName;
-    copy.isLegalForWheel = original.isLegalForWheel;
-    copy.isLegalForAnimation = original.isLegalForAnimation;
     Disposable::connect(&copy, &Picture::imageLoaded, &tools, [&] { tools.setTarget(&copy); });
 }
 

@@ -43,6 +43,11 @@ FiltersPanel::FiltersPanel()
     addShadowControls();
     addAdjustmentControls();
     setTouchable(false);
+
+    // On a wide and low stage half its height leaves the lowest sliders no margin above the stage's foot.
+    const Extent across{.width = width()};
+    setHeight(
+        std::ceil(std::max(height(), header()->sizeFor(across).height() + body()->sizeFor(across).height())));
 }
 
 void FiltersPanel::setTarget(Element* avatar)

@@ -9,6 +9,7 @@ DefaultItemRenderer::DefaultItemRenderer()
 {
     m_texts->adopt(label(), 0);
     m_texts->setSqueezable(true);
+    m_detail->setOverflow(TextOverflow::Elide);
     m_detail->setVisible(false);
     m_mark->setVisible(false);
     setDetailGap(0);

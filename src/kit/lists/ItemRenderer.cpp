@@ -11,6 +11,8 @@ ItemRenderer::ItemRenderer()
 {
     setPressDelay(kPressDelay);
     label()->setWordWrap(true);
+    // A text takes the lines that its row has room for, and ends in an ellipsis where it needs more.
+    label()->setOverflow(TextOverflow::Elide);
 }
 
 }  // namespace pictureboard

@@ -78,7 +78,7 @@ QSizeF ListBase::measure(const Extent& room)
         // A row seen in the list keeps the length that it has there: a room of another breadth would
         // give it another, and the next layout would bind its rows afresh, again and again.
         const QSizeF size = m_lengths.isMeasured(index)
-                                ? sizeInLine(rowFor(index), m_line, m_rowLength, axis().across(room)).size
+                                ? sizeInLine(rowFor(index), m_line, rowLength(), axis().across(room)).size
                                 : measureRow(index, axis().across(room)).size;
         breadth = std::max(breadth, axis().across(size));
     }
@@ -138,9 +138,10 @@ std::pair<int, int> ListBase::itemsInView()
 
 Placement ListBase::measureRow(int index, std::optional<double> breadth)
 {
-    const Placement placement = sizeInLine(rowFor(index), m_line, m_rowLength, breadth);
+    const Placement placement = sizeInLine(rowFor(index), m_line, rowLength(), breadth);
     const double length = axis().along(placement.size);
-    if (!m_lengths.hasTypicalLength() && length > 0)
+    // Rows of one length all change it together, with the view.
+    if ((!m_lengths.hasTypicalLength() || m_rowLength) && length > 0)
         m_lengths.setTypicalLength(length);
     // What is in view stays still when a row that starts before it turns out longer or shorter.
     const double start = m_lengths.startOf(index);
@@ -151,6 +152,19 @@ Placement ListBase::measureRow(int index, std::optional<double> breadth)
     return placement;
 }
 
+std::optional<double> ListBase::rowLength() const
+{
+    // A list that measures itself has no view to fill yet.
+    const std::optional<double> view = axis().along(givenSize().shrunkBy(padding()));
+    if (!m_rowLength || m_rowFit == RowFit::Exact || !view || *view <= 0)
+        return m_rowLength;
+    // A row that nearly fits comes in as all shrink a little, rather than leaving the others spread out.
+    constexpr double kLeastShrinking = 0.85;
+    const double fitting = (*view + m_line.gap) / (*m_rowLength + m_line.gap);
+    const double more = std::ceil(fitting);
+    const double rows = std::max(1.0, fitting / more >= kLeastShrinking ? more : std::floor(fitting));
+    return std::floor((*view + m_line.gap) / rows - m_line.gap);
+}
 ItemRenderer* ListBase::rowFor(int index)
 {
     if (ItemRenderer* row = rendererAt(index))

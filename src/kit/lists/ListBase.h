@@ -8,6 +8,8 @@
 
 namespace pictureboard {
 
+enum class RowFit { Exact, WholeRowsInView };
+
 /// What every List has, whatever its items: the selection, and rows that exist only while they are in view.
 /// To a style sheet every list is of this kind.
 class ListBase : public Scroller {
@@ -25,8 +27,13 @@ public:
     void setRowStyleName(const QString& name) { m_rowStyleName = name; }
     /// Off, every row is built and kept.
     void setRecyclesRows(bool recycles) { m_recyclesRows = recycles; }
-    /// The length of every row along the list, in place of what each measures.
-    void setRowLength(double length) { setLayoutField(m_rowLength, {length}); }
+    /// The length of every row along the list, in place of what each measures. Fitted, it changes a little so
+    /// that whole rows fill the view: none is cut off at the end while the list rests at its start.
+    void setRowLength(double length, RowFit fit = RowFit::Exact)
+    {
+        m_rowFit = fit;
+        setLayoutField(m_rowLength, {length});
+    }
 
     /// Null for an item that has no row at present.
     ItemRenderer* rendererAt(int index) const;
@@ -65,10 +72,12 @@ private:
     /// The first of them and the one after the last.
     std::pair<int, int> itemsInView();
     Placement measureRow(int index, std::optional<double> breadth);
+    std::optional<double> rowLength() const;
 
     Line m_line;
     QString m_rowStyleName;
     std::optional<double> m_rowLength;
+    RowFit m_rowFit = RowFit::Exact;
     bool m_recyclesRows = true;
     int m_selectedIndex = -1;
     RowLengths m_lengths;  ///< Of each item's row, once that has been seen.

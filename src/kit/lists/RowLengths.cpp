@@ -39,6 +39,8 @@ void RowLengths::setLength(int index, double length)
 
 void RowLengths::setTypicalLength(double length)
 {
+    if (m_typical == length)
+        return;
     m_typical = length;
     changedFrom(0);
 }

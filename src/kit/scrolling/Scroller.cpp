@@ -7,8 +7,6 @@ constexpr double kPageTime = 0.4;
 constexpr double kWheelTime = 0.2;
 /// How far past an end it can be pulled, as a share of its length.
 constexpr double kElasticReach = 0.4;
-/// A touch on a content that is faster than this stops it and does nothing else.
-constexpr double kCatchSpeed = 100;
 /// A flick of so many pages a second turns the page, however short it is.
 constexpr double kPageFlickSpeed = 0.4;
 
@@ -20,7 +18,9 @@ Scroller::Scroller(Qt::Orientation direction)
     , m_drag(new DragGesture(this, direction, [this](const Touch&) { return canScroll(); }))
 {
     setSqueezable(true);
-    m_drag->setCatchCondition([this] { return std::abs(m_motion.velocity()) > kCatchSpeed; });
+    // A touch on a content that moves, thrown or gliding on its own, stops it and picks nothing: what lies
+    // under the finger now is not what the user aimed at.
+    m_drag->setCatchCondition([this] { return m_motion.isMoving(); });
     connect(m_drag, &DragGesture::started, this, [this] { m_motion.hold(); });
     connect(m_drag, &DragGesture::moved, this, [this](double distance) {
         m_motion.dragBy(-distance);

@@ -19,7 +19,6 @@ PlayJourney::PlayJourney(int symbolCount, const Launch& launch)
 
     auto stroke = std::make_unique<Picture>(Texture(solidImage({300, 20}, Qt::red)));
     drawing = stroke.get();
-    drawing->isLegalForWheel = drawing->isLegalForAnimation = false;
     board().setChildIndex(place(std::move(stroke), 0.35, 0.4), 3);
 
     const TextFormat format{.font = "lobster", .size = Main::BIG_FONT_SIZE, .color = 0xE0206A};
