@@ -1,7 +1,5 @@
 #include "elements/LineSplitting.h"
 
-#include <QTextBoundaryFinder>
-
 namespace pictureboard {
 namespace {
 
@@ -41,15 +39,6 @@ QStringList splitText(const QString& text, double maxWidth, const TextMeasure& w
         all << lines;
     }
     return all;
-}
-
-QStringList graphemesOf(const QString& line)
-{
-    QStringList graphemes;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
-    for (qsizetype start = 0; finder.toNextBoundary() > 0; start = finder.position())
-        graphemes << line.mid(start, finder.position() - start);
-    return graphemes;
 }
 
 }  // namespace pictureboard

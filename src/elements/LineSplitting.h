@@ -12,7 +12,4 @@ using TextMeasure = std::function<double(const QString& line)>;
 /// lines. A carriage return starts a new paragraph; a line feed is dropped.
 QStringList splitText(const QString& text, double maxWidth, const TextMeasure& widthOf);
 
-/// What a reader takes for single characters: a letter with its marks, or a whole emoji.
-QStringList graphemesOf(const QString& line);
-
 }  // namespace pictureboard

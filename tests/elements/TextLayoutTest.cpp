@@ -17,12 +17,6 @@ TEST(LineSplitting, FillsLinesAndThenEvensThemOut)
         EXPECT_EQ(splitText(text, 100, [](const QString& line) { return 10.0 * line.size(); }), lines);
 }
 
-TEST(LineSplitting, KeepsMarksAndEmojiWhole)
-{
-    const QStringList graphemes{"a", "e\u0301", " ", "😀", "👩‍🚀"};
-    EXPECT_EQ(graphemesOf(graphemes.join("")), graphemes);
-}
-
 /// Its three glyphs stand at the left end, in the middle and at the right end.
 MeasuredLine line(double width)
 {
