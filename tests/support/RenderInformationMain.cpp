@@ -13,8 +13,9 @@ using namespace pictureboard;
 namespace {
 
 constexpr int kQuality = 85;
-constexpr QSize kFrame{1024, 768};  ///< The carousel's proportions.
-constexpr int kBandHeight = 124;    ///< The caption's, under the screen.
+/// The carousel's proportions, at the size at which it shows them at scale 2; scale 1 smooths them down.
+constexpr QSize kFrame{2048, 1536};
+constexpr int kBandHeight = 248;  ///< The caption's, under the screen.
 constexpr QSize kScreen{kFrame.width(), kFrame.height() - kBandHeight};
 constexpr double kLetterHeight = 0.3;  ///< Of the band's height.
 constexpr QColor kBand{0x3b, 0x2f, 0x5c};

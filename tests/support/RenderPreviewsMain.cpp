@@ -19,9 +19,8 @@ bool renderEdition(const QString& edition, const QDir& folder)
     return folder.mkpath(edition) && std::ranges::all_of(LoadData::builtinTemplates, [&](const auto& row) {
                test.loader->open(sampleOf(row));
                test.settle();
-               return test.screenshot()
-                   .scaled(stage / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr, kQuality);
+               // At the stage's own size, which the template browser needs at scale 2.
+               return test.screenshot().save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr, kQuality);
            });
 }
 

@@ -62,6 +62,8 @@ public:
             std::cerr << "Cannot write " << qPrintable(file) << '\n';
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
             std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << std::endl;
+        for (const QString& picture : enlargedPictures())
+            ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
     }
 
     /// Taps away the hint that a screen shows the first time, after its picture is taken, and waits while

@@ -28,6 +28,12 @@ constexpr double kPauseBeforeData = 0.15;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
 
+/// The start reads its pictures on this thread, so each scale has files of its own size.
+QString startFolder()
+{
+    return Main::APP_SCALE == 1 ? QString("assets/start/") : QString("assets/start/%1x/").arg(Main::APP_SCALE);
+}
+
 QString iconFolder()
 {
     return QString("assets/icons/%1x").arg(Main::APP_SCALE);
@@ -87,8 +93,9 @@ void Startup::start()
 void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
-    if (const auto picture = readImage("assets/start/splash.jpg"))
-        show<Image>(Texture(*picture))->setSize(Main::stageSize());
+    const QString address = startFolder() + "splash.jpg";
+    if (const auto picture = readImage(address))
+        show<Image>(Texture(*picture, address))->setSize(Main::stageSize());
 }
 
 Result<> Startup::showPreloader()
@@ -101,7 +108,7 @@ Result<> Startup::showPreloader()
     if (!skins)
         return skins.failure();
     m_theme = std::make_unique<MyTheme>(*skins);
-    const auto tips = TextureAtlas::read("assets/start/atlas.png", "assets/start/atlas.xml");
+    const auto tips = TextureAtlas::read(startFolder() + "atlas.png", startFolder() + "atlas.xml");
     if (!tips)
         return tips.failure();
 

@@ -1,11 +1,14 @@
 #include "support/controls/Finding.h"
 
+#include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
 
 namespace pictureboard {
 namespace {
+
+constexpr double kEnlargementAllowed = 1.1;
 
 void collectShown(const DisplayObject* root, std::vector<DisplayObject*>& shown)
 {
@@ -18,6 +21,29 @@ void collectShown(const DisplayObject* root, std::vector<DisplayObject*>& shown)
             collectShown(child, shown);
         }
     }
+}
+
+bool isTransparent(const DisplayObject* object)
+{
+    for (const DisplayObject* around = object; around; around = around->parentContainer()) {
+        if (around->alpha() == 0)
+            return true;
+    }
+    return false;
+}
+
+/// The lengths on the stage of the sides of an object's own box.
+QSizeF shownSides(const DisplayObject* object)
+{
+    const QTransform toStage = object->transformTo(nullptr);
+    const QRectF box = object->ownBounds();
+    const auto length = [&](QPointF side) { return QLineF(toStage.map(QPointF()), toStage.map(side)).length(); };
+    return {length({box.width(), 0}), length({0, box.height()})};
+}
+
+QString sizeText(QSizeF size)
+{
+    return QString("%1×%2").arg(qRound(size.width())).arg(qRound(size.height()));
 }
 
 DisplayObject* buttonAround(DisplayObject* object)
@@ -77,6 +103,29 @@ QStringList shrunkTexts(const DisplayObject* root)
             texts.append(field->text());
     }
     return texts;
+}
+
+QStringList enlargedPictures(const DisplayObject* root)
+{
+    const QRectF stage({0, 0}, currentStage().size());
+    QStringList pictures;
+    for (const Image* image : findAll<Image>(root)) {
+        // A repeated or nine-sliced texture is meant to cover more than itself.
+        if (qobject_cast<const TiledImage*>(image) || qobject_cast<const NineSliceImage*>(image))
+            continue;
+        // A site's pictures come at whatever size it serves.
+        const Texture& texture = image->texture();
+        if (!texture || texture.origin().contains("://") || isTransparent(image) ||
+            !image->boundsIn(nullptr).intersects(stage))
+            continue;
+        const QSizeF shown = shownSides(image);
+        if (shown.width() > kEnlargementAllowed * texture.width() ||
+            shown.height() > kEnlargementAllowed * texture.height()) {
+            const QString origin = texture.origin().isEmpty() ? "a drawn picture" : texture.origin();
+            pictures.append(QString("%1 (%2) at %3").arg(origin, sizeText(texture.size()), sizeText(shown)));
+        }
+    }
+    return pictures;
 }
 
 }  // namespace pictureboard

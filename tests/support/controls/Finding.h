@@ -36,5 +36,8 @@ DisplayObject* findIcon(const QString& name, const DisplayObject* root = &curren
 QStringList shownTexts(const DisplayObject* root = &currentStage());
 /// Those that show smaller than their format says, because their box is too small.
 QStringList shrunkTexts(const DisplayObject* root = &currentStage());
+/// The pictures that show on the stage larger than their texture by more than a tenth, which makes them look
+/// soft: each as where it came from, its size and the size at which it shows. A site's pictures are left out.
+QStringList enlargedPictures(const DisplayObject* root = &currentStage());
 
 }  // namespace pictureboard

@@ -9,8 +9,10 @@ namespace pictureboard::content {
 namespace {
 
 constexpr QSize kBackgroundSize(2560, 1600);
-constexpr QSize kThumbnailSize(640, 480);  ///< In the proportions of the dialog's tiles.
-constexpr QSize kPreviewSize(512, 384);
+/// In the proportions of the dialog's tiles, as large as they show at scale 2.
+constexpr QSize kThumbnailSize(800, 600);
+/// As large as the template browser shows it at scale 2; scale 1 smooths it down.
+constexpr QSize kPreviewSize(1024, 768);
 
 /// The pictures of the backgrounds, by the value that a board stores.
 using Backgrounds = QHash<QString, Picture>;

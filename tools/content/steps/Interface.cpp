@@ -37,9 +37,12 @@ void planSkins(Plan& plan)
 void planStartScreens(Plan& plan)
 {
     const QString title = lettering("Picture Board", "Lobster_400Regular.ttf", {640, 570}, 104, 600);
-    plan.addPicture("assets/start/splash.jpg",
-                    Svg::load("start/splash.svg").replaced("{title}", title).picture());
-    plan.addAtlas("assets/start/atlas", readDrawings("start/tips.table"));
+    const Svg splash = Svg::load("start/splash.svg").replaced("{title}", title);
+    // The start reads these on its own thread, so each scale has a file of its own size.
+    for (const int scale : kScales) {
+        plan.addPicture(startFolder(scale) + "splash.jpg", splash.picture(scale));
+        plan.addAtlas(startFolder(scale) + "atlas", readDrawings("start/tips.table", scale));
+    }
 }
 
 void planSinglePictures(Plan& plan)

@@ -18,6 +18,12 @@ inline QString iconFolder(int scale)
     return QString("assets/icons/%1x/").arg(scale);
 }
 
+/// The folder of the start's pictures at a scale, with its closing slash.
+inline QString startFolder(int scale)
+{
+    return scale == 1 ? QString("assets/start/") : QString("assets/start/%1x/").arg(scale);
+}
+
 // Each step adds one family of files to the plan. Steps run in every build: slow work belongs in recipes.
 
 void planBackgrounds(Plan& plan);
