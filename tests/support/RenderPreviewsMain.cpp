@@ -20,7 +20,8 @@ bool renderEdition(const QString& edition, const QDir& folder)
                test.loader->open(sampleOf(row));
                test.settle();
                // At the stage's own size, which the template browser needs at scale 2.
-               return test.screenshot().save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr, kQuality);
+               return test.screenshot().save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr,
+                                             kQuality);
            });
 }
 

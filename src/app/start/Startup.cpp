@@ -31,7 +31,8 @@ constexpr auto kParticleFolder = "assets/particles";
 /// The start reads its pictures on this thread, so each scale has files of its own size.
 QString startFolder()
 {
-    return Main::APP_SCALE == 1 ? QString("assets/start/") : QString("assets/start/%1x/").arg(Main::APP_SCALE);
+    return Main::APP_SCALE == 1 ? QString("assets/start/")
+                                : QString("assets/start/%1x/").arg(Main::APP_SCALE);
 }
 
 QString iconFolder()

@@ -37,7 +37,9 @@ QSizeF shownSides(const DisplayObject* object)
 {
     const QTransform toStage = object->transformTo(nullptr);
     const QRectF box = object->ownBounds();
-    const auto length = [&](QPointF side) { return QLineF(toStage.map(QPointF()), toStage.map(side)).length(); };
+    const auto length = [&](QPointF side) {
+        return QLineF(toStage.map(QPointF()), toStage.map(side)).length();
+    };
     return {length({box.width(), 0}), length({0, box.height()})};
 }
 

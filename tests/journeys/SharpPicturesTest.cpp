@@ -1,0 +1,39 @@
+#include "kit/ranges/ProgressBar.h"
+#include "support/app/Scenes.h"
+
+// A picture shown larger than its file looks soft beside the symbols and texts, so every screen that shows
+// the application's own pictures is seen at the smallest and the largest stage of each scale.
+
+namespace pictureboard {
+namespace {
+
+constexpr QSize kStages[] = {{1280, 800}, {2560, 1600}};
+
+TEST(SharpPictures, TheSplashAndTheTipShowAtMostAtTheSizeOfTheirFiles)
+{
+    for (const QSize stage : kStages) {
+        Journey app({.size = stage});
+        app.launch();
+        app.settle();
+        EXPECT_EQ(enlargedPictures(), QStringList()) << "the splash at " << stage.width();
+        ASSERT_TRUE(app.advanceUntil([] { return find<ProgressBar>() != nullptr; }));
+        EXPECT_EQ(enlargedPictures(), QStringList()) << "the preloader at " << stage.width();
+    }
+}
+
+TEST(SharpPictures, TheTemplatesAndTheInformationShowAtMostAtTheSizeOfTheirFiles)
+{
+    for (const QSize stage : kStages) {
+        Journey app({.size = stage});
+        for (const MenuCommand command : {MenuCommand::Templates, MenuCommand::Information}) {
+            app.pick(command);
+            app.settle();
+            EXPECT_EQ(enlargedPictures(), QStringList()) << int(command) << " at " << stage.width();
+            app.back();
+            app.waitForSlide();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pictureboard
