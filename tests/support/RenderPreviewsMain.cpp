@@ -2,6 +2,7 @@
 
 #include "data/LoadData.h"
 #include "support/board/TestBoard.h"
+#include "support/platform/ToolArguments.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -29,7 +30,13 @@ bool renderEdition(const QString& edition, const QDir& folder)
 
 int main(int argc, char** argv)
 {
+    const ToolArguments arguments(
+        argc, argv,
+        {"FOLDER",
+         "Renders the previews of the built-in templates of both editions into FOLDER/en and FOLDER/ru."});
+    if (arguments.words().size() != 1)
+        arguments.fail("Give one folder.");
     const QGuiApplication application(argc, argv);
-    const QDir folder(QGuiApplication::arguments().value(1, "."));
+    const QDir folder(arguments.words().first());
     return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
