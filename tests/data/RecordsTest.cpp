@@ -42,6 +42,8 @@ TEST(BackgroundValue, IsToldByItsForm)
         EXPECT_EQ(typeBG(value), type) << value.toStdString();
         EXPECT_EQ(backgroundAddress(value), address) << value.toStdString();
     }
+    EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/st_12.jpg");
+    EXPECT_EQ(backgroundThumbnail("9.jpg"), "en/bg/t/9.jpg");
     EXPECT_EQ(backgroundColor(colorBackground(0x12AB34)), 0x12AB34);
     EXPECT_EQ(backgroundColor("-1"), kWhite);
     EXPECT_EQ(backgroundColor("null"), kBlack);

@@ -1,3 +1,4 @@
+#include "data/records/BackgroundValue.h"
 #include "kit/ranges/ProgressBar.h"
 #include "support/app/Scenes.h"
 
@@ -21,17 +22,29 @@ TEST(SharpPictures, TheSplashAndTheTipShowAtMostAtTheSizeOfTheirFiles)
     }
 }
 
-TEST(SharpPictures, TheTemplatesAndTheInformationShowAtMostAtTheSizeOfTheirFiles)
+TEST(SharpPictures, TheBrowsersShowTheirPicturesAtMostAtTheSizeOfTheirFiles)
 {
     for (const QSize stage : kStages) {
         Journey app({.size = stage});
-        for (const MenuCommand command : {MenuCommand::Templates, MenuCommand::Information}) {
+        for (const MenuCommand command :
+             {MenuCommand::Templates, MenuCommand::Information, MenuCommand::Background}) {
             app.pick(command);
             app.settle();
             EXPECT_EQ(enlargedPictures(), QStringList()) << int(command) << " at " << stage.width();
             app.back();
             app.waitForSlide();
         }
+    }
+}
+
+TEST(SharpPictures, ATiledBackgroundRepeatsItsFileAtMostAtItsOwnSize)
+{
+    for (const QSize stage : kStages) {
+        Journey app({.size = stage});
+        Main::saveOpt(Option::Background, tileBackground(1));
+        app.restart();
+        app.settle();
+        EXPECT_EQ(enlargedPictures(), QStringList()) << stage.width();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/dialogs/Notificator.h"
+#include "elements/Element.h"
 #include "kit/ranges/ProgressBar.h"
 #include "kit/text/TextInput.h"
 #include "support/app/Scenes.h"
@@ -69,7 +70,11 @@ public:
             std::cerr << "Cannot write " << qPrintable(file) << '\n';
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
             std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << std::endl;
-        for (const QString& picture : enlargedPictures())
+        // The elements of the board show at whatever size the user gives them, and the play modes move them.
+        const auto isElement = [](const DisplayObject* object) {
+            return qobject_cast<const Element*>(object);
+        };
+        for (const QString& picture : enlargedPictures(&currentStage(), isElement))
             ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
     }
 

@@ -58,6 +58,8 @@ QString colorBackground(Rgb color)
 
 QString backgroundThumbnail(const QString& value)
 {
+    if (typeBG(value) == BackgroundType::Tile)
+        return "assets/patterns/t/" + value + ".jpg";
     return Main::LOCALE + "/bg/t/" + value;
 }
 

@@ -11,6 +11,10 @@ namespace pictureboard {
 
 enum class BackgroundType { Tile, Photo, Picture, Color };
 
+/// The scale for which the files of the tiled backgrounds are drawn; a board at scale 1 repeats them at half
+/// their size.
+constexpr int kTileFileScale = 2;
+
 BackgroundType typeBG(const QString& value);
 
 /// The address of a background's image, for loadImage(), which keeps to the program's two folders whatever
@@ -24,7 +28,8 @@ QString tileBackground(int number);
 QString pictureBackground(int number);
 QString colorBackground(Rgb color);
 
-/// The address of the small version of a built-in picture.
+/// The address of the small version of a built-in picture, or of one piece of a tiled background at the size
+/// of a tile of the background dialog.
 QString backgroundThumbnail(const QString& value);
 
 }  // namespace pictureboard

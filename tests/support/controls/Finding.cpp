@@ -32,15 +32,14 @@ bool isTransparent(const DisplayObject* object)
     return false;
 }
 
-/// The lengths on the stage of the sides of an object's own box.
-QSizeF shownSides(const DisplayObject* object)
+/// How many stage pixels a unit of an object's own space takes, across and down.
+QSizeF stageScaleOf(const DisplayObject* object)
 {
     const QTransform toStage = object->transformTo(nullptr);
-    const QRectF box = object->ownBounds();
-    const auto length = [&](QPointF side) {
-        return QLineF(toStage.map(QPointF()), toStage.map(side)).length();
+    const auto length = [&](QPointF unit) {
+        return QLineF(toStage.map(QPointF()), toStage.map(unit)).length();
     };
-    return {length({box.width(), 0}), length({0, box.height()})};
+    return {length({1, 0}), length({0, 1})};
 }
 
 QString sizeText(QSizeF size)
@@ -107,20 +106,29 @@ QStringList shrunkTexts(const DisplayObject* root)
     return texts;
 }
 
-QStringList enlargedPictures(const DisplayObject* root)
+QStringList enlargedPictures(const DisplayObject* root,
+                             const std::function<bool(const DisplayObject*)>& isLeftOut)
 {
+    const auto liesInLeftOut = [&](const DisplayObject* object) {
+        for (const DisplayObject* around = object; isLeftOut && around; around = around->parentContainer()) {
+            if (isLeftOut(around))
+                return true;
+        }
+        return false;
+    };
     const QRectF stage({0, 0}, currentStage().size());
     QStringList pictures;
     for (const Image* image : findAll<Image>(root)) {
-        // A repeated or nine-sliced texture is meant to cover more than itself.
-        if (qobject_cast<const TiledImage*>(image) || qobject_cast<const NineSliceImage*>(image))
-            continue;
-        // A site's pictures come at whatever size it serves.
+        // A site's pictures come at whatever size it serves; a nine-sliced skin is meant to stretch.
         const Texture& texture = image->texture();
-        if (!texture || texture.origin().contains("://") || isTransparent(image) ||
-            !image->boundsIn(nullptr).intersects(stage))
+        if (!texture || texture.origin().contains("://") || qobject_cast<const NineSliceImage*>(image) ||
+            isTransparent(image) || !image->boundsIn(nullptr).intersects(stage) || liesInLeftOut(image))
             continue;
-        const QSizeF shown = shownSides(image);
+        // A repeated texture shows each of its copies at its texture scale.
+        const auto* tiled = qobject_cast<const TiledImage*>(image);
+        const QSizeF drawn = tiled ? QSizeF(texture.size()) * tiled->textureScale() : image->size();
+        const QSizeF scale = stageScaleOf(image);
+        const QSizeF shown(drawn.width() * scale.width(), drawn.height() * scale.height());
         if (shown.width() > kEnlargementAllowed * texture.width() ||
             shown.height() > kEnlargementAllowed * texture.height()) {
             const QString origin = texture.origin().isEmpty() ? "a drawn picture" : texture.origin();

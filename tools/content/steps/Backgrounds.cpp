@@ -13,6 +13,10 @@ constexpr QSize kBackgroundSize(2560, 1600);
 constexpr QSize kThumbnailSize(800, 600);
 /// As large as the template browser shows it at scale 2; scale 1 smooths it down.
 constexpr QSize kPreviewSize(1024, 768);
+/// The background dialog's tiles of the tiled backgrounds, which show one piece each, at scale 2.
+constexpr QSize kPieceSize(600, 600);
+/// The application repeats a tiled background at half the size of its file at scale 1.
+constexpr int kTileScale = 2;
 
 /// The pictures of the backgrounds, by the value that a board stores.
 using Backgrounds = QHash<QString, Picture>;
@@ -62,8 +66,10 @@ void planPatterns(Plan& plan, Backgrounds& backgrounds)
 {
     for (const Row& row : readTable("patterns/patterns.table")) {
         const QString name = "st_" + row["number"];
-        backgrounds[name] = seamlessTile(row).picture();
+        const Svg tile = seamlessTile(row);
+        backgrounds[name] = tile.picture(kTileScale);
         plan.addPicture("assets/patterns/" + name + ".jpg", backgrounds[name]);
+        plan.addPicture("assets/patterns/t/" + name + ".jpg", tile.picture(kPieceSize));
     }
 }
 
