@@ -10,15 +10,21 @@ namespace {
 
 constexpr QSize kStages[] = {{1280, 800}, {2560, 1600}};
 
+/// Empty when every picture on the stage is sharp.
+std::string enlarged()
+{
+    return enlargedPictures().join(" | ").toStdString();
+}
+
 TEST(SharpPictures, TheSplashAndTheTipShowAtMostAtTheSizeOfTheirFiles)
 {
     for (const QSize stage : kStages) {
         Journey app({.size = stage});
         app.launch();
         app.settle();
-        EXPECT_EQ(enlargedPictures(), QStringList()) << "the splash at " << stage.width();
+        EXPECT_EQ(enlarged(), "") << "the splash at " << stage.width();
         ASSERT_TRUE(app.advanceUntil([] { return find<ProgressBar>() != nullptr; }));
-        EXPECT_EQ(enlargedPictures(), QStringList()) << "the preloader at " << stage.width();
+        EXPECT_EQ(enlarged(), "") << "the preloader at " << stage.width();
     }
 }
 
@@ -30,7 +36,7 @@ TEST(SharpPictures, TheBrowsersShowTheirPicturesAtMostAtTheSizeOfTheirFiles)
              {MenuCommand::Templates, MenuCommand::Information, MenuCommand::Background}) {
             app.pick(command);
             app.settle();
-            EXPECT_EQ(enlargedPictures(), QStringList()) << int(command) << " at " << stage.width();
+            EXPECT_EQ(enlarged(), "") << int(command) << " at " << stage.width();
             app.back();
             app.waitForSlide();
         }
@@ -44,7 +50,7 @@ TEST(SharpPictures, ATiledBackgroundRepeatsItsFileAtMostAtItsOwnSize)
         Main::saveOpt(Option::Background, tileBackground(1));
         app.restart();
         app.settle();
-        EXPECT_EQ(enlargedPictures(), QStringList()) << stage.width();
+        EXPECT_EQ(enlarged(), "") << stage.width();
     }
 }
 
