@@ -42,6 +42,7 @@ void VerdictPanel::showPicture(const Texture& texture)
 {
     const double side = kPictureShare * width();
     auto* picture = add<ImageLoader>(texture);
+    picture->setEnlarges(false);
     picture->setSize(QSizeF(texture.size()).scaled(side, side, Qt::KeepAspectRatio));
     picture->setVisible(false);
     frameClock().delayCall(picture, kPictureDelay, [picture] { picture->setVisible(true); });
