@@ -6,6 +6,7 @@
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Main.h"
+#include "data/PictureScale.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "display/assets/TextureAtlas.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr double kPauseBeforeData = 0.15;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
-
-/// The start reads its pictures on this thread, so each scale has files of its own size.
-QString startFolder()
-{
-    return Main::APP_SCALE == 1 ? QString("assets/start/")
-                                : QString("assets/start/%1x/").arg(Main::APP_SCALE);
-}
 
 QString iconFolder()
 {
@@ -94,7 +88,7 @@ void Startup::start()
 void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
-    const QString address = startFolder() + "splash.jpg";
+    const QString address = atScale("assets/start/splash.jpg", Main::APP_SCALE);
     if (const auto picture = readImage(address))
         show<Image>(Texture(*picture, address))->setSize(Main::stageSize());
 }
@@ -109,7 +103,8 @@ Result<> Startup::showPreloader()
     if (!skins)
         return skins.failure();
     m_theme = std::make_unique<MyTheme>(*skins);
-    const auto tips = TextureAtlas::read(startFolder() + "atlas.png", startFolder() + "atlas.xml");
+    const auto tips = TextureAtlas::read(atScale("assets/start/atlas.png", Main::APP_SCALE),
+                                         atScale("assets/start/atlas.xml", Main::APP_SCALE));
     if (!tips)
         return tips.failure();
 

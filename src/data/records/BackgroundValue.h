@@ -11,14 +11,10 @@ namespace pictureboard {
 
 enum class BackgroundType { Tile, Photo, Picture, Color };
 
-/// The scale for which the files of the tiled backgrounds are drawn; a board at scale 1 repeats them at half
-/// their size.
-constexpr int kTileFileScale = 2;
-
 BackgroundType typeBG(const QString& value);
 
 /// The address of a background's image, for loadImage(), which keeps to the program's two folders whatever
-/// the value holds. A colour has none.
+/// the value holds. A colour has none. A tiled background's is drawn for the stage's scale.
 QString backgroundAddress(const QString& value);
 
 /// The colour that a value of that type names.
@@ -29,7 +25,7 @@ QString pictureBackground(int number);
 QString colorBackground(Rgb color);
 
 /// The address of the small version of a built-in picture, or of one piece of a tiled background at the size
-/// of a tile of the background dialog.
+/// of a tile of the background dialog, for the stage's scale.
 QString backgroundThumbnail(const QString& value);
 
 }  // namespace pictureboard

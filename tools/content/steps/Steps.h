@@ -18,10 +18,14 @@ inline QString iconFolder(int scale)
     return QString("assets/icons/%1x/").arg(scale);
 }
 
-/// The folder of the start's pictures at a scale, with its closing slash.
-inline QString startFolder(int scale)
+/// Where the copy of a picture for a scale goes: the application reads the one for scale 2 from a folder `2x`
+/// beside the one for scale 1.
+inline QString atScale(const QString& path, int scale)
 {
-    return scale == 1 ? QString("assets/start/") : QString("assets/start/%1x/").arg(scale);
+    if (scale == 1)
+        return path;
+    const qsizetype name = path.lastIndexOf('/') + 1;
+    return path.left(name) + QString("%1x/").arg(scale) + path.mid(name);
 }
 
 // Each step adds one family of files to the plan. Steps run in every build: slow work belongs in recipes.
