@@ -33,7 +33,7 @@ void BoardBackground::show(const QString& value)
         if (type != BackgroundType::Tile)
             replaceBack(texture ? std::make_unique<Image>(*texture) : nullptr);
         else if (texture)
-            replaceBack(std::make_unique<TiledImage>(*texture, Main::APP_SCALE));
+            replaceBack(std::make_unique<TiledImage>(*texture));
     });
 }
 

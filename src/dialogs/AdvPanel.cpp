@@ -2,6 +2,7 @@
 
 #include "controls/buttons/TextButton.h"
 #include "data/Loc.h"
+#include "data/PictureScale.h"
 #include "dialogs/AdvList.h"
 #include "kit/ranges/PageIndicator.h"
 #include "platform/device/Device.h"
@@ -19,7 +20,8 @@ std::vector<QString> pictureAddresses()
 {
     std::vector<QString> addresses;
     for (int number = 1; number <= kPictureCount; ++number)
-        addresses.push_back(QString("%1/info/%2.jpg").arg(Main::LOCALE).arg(number));
+        addresses.push_back(
+            atScale(QString("%1/info/%2.jpg").arg(Main::LOCALE).arg(number), Main::APP_SCALE));
     return addresses;
 }
 

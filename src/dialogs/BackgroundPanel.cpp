@@ -25,7 +25,7 @@ BackgroundPanel::BackgroundPanel(Rgb color)
     const double room = Main::STAGE_HEIGHT - Main::HEADER_HEIGHT - addButtons(color) - 4 * Main::GAP;
     const QSizeF size(Main::STAGE_WIDTH - 2 * Main::GAP, std::floor(room / 2));
     addStrip({Main::MAX_BACKGROUND, pictureBackground, backgroundThumbnail, MyTheme::BG_IR_LIST}, size);
-    addStrip({Main::MAX_PATTERNS, tileBackground, backgroundAddress, MyTheme::TILE_IR_LIST}, size);
+    addStrip({Main::MAX_PATTERNS, tileBackground, backgroundThumbnail, MyTheme::TILE_IR_LIST}, size);
 }
 
 double BackgroundPanel::addButtons(Rgb color)

@@ -29,6 +29,8 @@ class TiledImage : public Image {
 public:
     explicit TiledImage(Texture texture, double textureScale = 1);
 
+    /// Stage units to a texel.
+    double textureScale() const { return m_textureScale; }
     void render(Painter& painter) override;
 
 private:

@@ -79,7 +79,7 @@ void ImageLoader::layOut()
 {
     const QRectF area = contentRect();
     QSizeF shown = area.size();
-    if (!m_texture)
+    if (!m_texture || !m_enlarges)
         shown = shown.boundedTo(naturalSize());
     if (!shown.isEmpty())
         shown = naturalSize().scaled(shown, Qt::KeepAspectRatio);

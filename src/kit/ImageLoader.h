@@ -25,6 +25,8 @@ public:
     bool isEmpty() const { return m_source.isEmpty() && !m_texture; }
 
     void setTextureScale(double scale) { setLayoutField(m_textureScale, scale); }
+    /// Whether the picture may show larger than its texture at the texture scale, which makes it look soft.
+    void setEnlarges(bool enlarges) { setLayoutField(m_enlarges, enlarges); }
     /// For tinting, turning and mirroring: its pivot is its middle.
     Image* image() const { return m_image; }
 
@@ -49,6 +51,7 @@ private:
     Texture m_texture;
     Texture m_placeholder;
     double m_textureScale = 1;
+    bool m_enlarges = true;
     std::unique_ptr<QObject> m_request;  ///< The context of the load under way.
 };
 

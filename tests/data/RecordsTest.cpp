@@ -1,4 +1,6 @@
+#include "data/Main.h"
 #include "data/Password.h"
+#include "data/PictureScale.h"
 #include "data/records/BackgroundValue.h"
 #include "data/records/SymbolType.h"
 #include "data/records/TemplateRows.h"
@@ -42,11 +44,31 @@ TEST(BackgroundValue, IsToldByItsForm)
         EXPECT_EQ(typeBG(value), type) << value.toStdString();
         EXPECT_EQ(backgroundAddress(value), address) << value.toStdString();
     }
+    EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/st_12.jpg");
+    EXPECT_EQ(backgroundThumbnail("9.jpg"), "en/bg/t/9.jpg");
     EXPECT_EQ(backgroundColor(colorBackground(0x12AB34)), 0x12AB34);
     EXPECT_EQ(backgroundColor("-1"), kWhite);
     EXPECT_EQ(backgroundColor("null"), kBlack);
     for (const char* hostile : {"st_/../../../../x", "../../jpg", "file:///home/me/a.jpg"})
         EXPECT_EQ(localPath(backgroundAddress(hostile)), std::nullopt) << hostile;
+}
+
+TEST(PictureScale, PutsTheCopyForScaleTwoInAFolderBesideTheOne)
+{
+    const std::tuple<QString, int, QString> cases[]{
+        {"en/info/1.jpg", 1, "en/info/1.jpg"},
+        {"en/info/1.jpg", 2, "en/info/2x/1.jpg"},
+        {"assets/start/atlas.xml", 2, "assets/start/2x/atlas.xml"},
+        {"splash.jpg", 2, "2x/splash.jpg"},
+    };
+    for (const auto& [address, scale, copy] : cases)
+        EXPECT_EQ(atScale(address, scale), copy) << address.toStdString();
+
+    const int scaleBefore = std::exchange(Main::APP_SCALE, 2);
+    EXPECT_EQ(backgroundAddress("st_12"), "assets/patterns/2x/st_12.jpg");
+    EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/2x/st_12.jpg");
+    EXPECT_EQ(backgroundThumbnail("9.jpg"), "en/bg/t/2x/9.jpg");
+    Main::APP_SCALE = scaleBefore;
 }
 
 TEST(TemplateRows, ASizeThatNoScreenHasGivesTheFactorOne)

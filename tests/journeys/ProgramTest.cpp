@@ -113,5 +113,44 @@ TEST(Program, SaysInOneLineWhyItCannotRun)
     }
 }
 
+TEST(Program, EveryProgramAnswersHelpAndAMistakeWithoutADisplay)
+{
+    const QString scripts = QString(PICTUREBOARD_SOURCE) + "/scripts/";
+    const struct {
+        QString path;
+        QStringList mistake;
+    } programs[]{
+        {built("pictureboard"), {"--colour"}},
+        {built("pictureboard-ru"), {"extra"}},
+        {built("walk-screens"), {"shots", "fr"}},
+        {built("render-previews"), {}},
+        {built("render-information"), {"one", "two"}},
+        {built("render-screenshots"), {"--size"}},
+        {built("stand-in-site"), {"--port", "many"}},
+        {built("pictureboard-bench"), {"--colour"}},
+        {built("make-content"), {"content"}},
+        {scripts + "build", {"no-such-preset"}},
+        {scripts + "test", {}},
+        {scripts + "tidy", {"no-such-file.cpp"}},
+        {scripts + "format", {"--everything"}},
+        {scripts + "headless", {}},
+    };
+    const QTemporaryDir folder;
+    for (const auto& [path, mistake] : programs) {
+        SCOPED_TRACE(path.toStdString());
+        Program help(path, {"--help"}, {"DISPLAY="});
+        EXPECT_EQ(help.status(), 0);
+        EXPECT_THAT(help.readAllStandardOutput().toLower().toStdString(), HasSubstr("usage"));
+
+        Program wrong(path, mistake, {"DISPLAY="});
+        wrong.setWorkingDirectory(folder.path());
+        EXPECT_GT(wrong.status(), 0);
+        const QByteArray errors = wrong.readAllStandardError();
+        EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
+    }
+    // Nothing took an option for a folder to write into.
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
 }  // namespace
 }  // namespace pictureboard

@@ -124,5 +124,16 @@ TEST_F(Layouts, AnImageLoaderShowsItsLastSourceInProportion)
     EXPECT_EQ(failed.size(), 1);
 }
 
+TEST_F(Layouts, AnImageLoaderThatMustStaySharpShowsItsPictureAtMostAtItsSize)
+{
+    auto* loader = stage().add<ImageLoader>(Texture(solidImage({40, 20}, Qt::red)));
+    loader->setEnlarges(false);
+    loader->setSize({100, 100});
+    EXPECT_EQ(pixel({50, 50}), 0xFF0000);
+    EXPECT_EQ(pixel({50, 62}), kWhite);
+    EXPECT_EQ(pixel({28, 50}), kWhite);
+    EXPECT_EQ(loader->image()->size(), QSizeF(40, 20));
+}
+
 }  // namespace
 }  // namespace pictureboard

@@ -3,6 +3,7 @@
 
 #include "display/text/FontLibrary.h"
 #include "support/app/Scenes.h"
+#include "support/platform/ToolArguments.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,8 +14,10 @@ using namespace pictureboard;
 namespace {
 
 constexpr int kQuality = 85;
-constexpr QSize kFrame{1024, 768};  ///< The carousel's proportions.
-constexpr int kBandHeight = 124;    ///< The caption's, under the screen.
+/// The carousel's proportions, at the size at which it shows them at scale 2; the content tool halves them for
+/// scale 1.
+constexpr QSize kFrame{2048, 1536};
+constexpr int kBandHeight = 248;  ///< The caption's, under the screen.
 constexpr QSize kScreen{kFrame.width(), kFrame.height() - kBandHeight};
 constexpr double kLetterHeight = 0.3;  ///< Of the band's height.
 constexpr QColor kBand{0x3b, 0x2f, 0x5c};
@@ -117,7 +120,13 @@ bool renderEdition(const QString& edition, const QDir& folder)
 
 int main(int argc, char** argv)
 {
+    const ToolArguments arguments(
+        argc, argv,
+        {"FOLDER",
+         "Renders the pictures of the information screen of both editions into FOLDER/en and FOLDER/ru."});
+    if (arguments.words().size() != 1)
+        arguments.fail("Give one folder.");
     const QGuiApplication application(argc, argv);
-    const QDir folder(QGuiApplication::arguments().value(1, "."));
+    const QDir folder(arguments.words().first());
     return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -2,6 +2,7 @@
 
 #include "data/LoadData.h"
 #include "support/board/TestBoard.h"
+#include "support/platform/ToolArguments.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,9 +20,9 @@ bool renderEdition(const QString& edition, const QDir& folder)
     return folder.mkpath(edition) && std::ranges::all_of(LoadData::builtinTemplates, [&](const auto& row) {
                test.loader->open(sampleOf(row));
                test.settle();
-               return test.screenshot()
-                   .scaled(stage / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                   .save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr, kQuality);
+               // At the stage's own size, which the template browser needs at scale 2.
+               return test.screenshot().save(folder.filePath(edition + '/' + row.uid + ".jpg"), nullptr,
+                                             kQuality);
            });
 }
 
@@ -29,7 +30,13 @@ bool renderEdition(const QString& edition, const QDir& folder)
 
 int main(int argc, char** argv)
 {
+    const ToolArguments arguments(
+        argc, argv,
+        {"FOLDER",
+         "Renders the previews of the built-in templates of both editions into FOLDER/en and FOLDER/ru."});
+    if (arguments.words().size() != 1)
+        arguments.fail("Give one folder.");
     const QGuiApplication application(argc, argv);
-    const QDir folder(QGuiApplication::arguments().value(1, "."));
+    const QDir folder(arguments.words().first());
     return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

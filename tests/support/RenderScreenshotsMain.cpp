@@ -2,6 +2,7 @@
 // content/tutorial/screens
 
 #include "support/app/Scenes.h"
+#include "support/platform/ToolArguments.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -45,7 +46,13 @@ bool renderEdition(const QString& edition, const QDir& folder)
 
 int main(int argc, char** argv)
 {
+    const ToolArguments arguments(
+        argc, argv,
+        {"FOLDER",
+         "Renders the screenshots that the tutorial shows, of both editions, into FOLDER/en and FOLDER/ru."});
+    if (arguments.words().size() != 1)
+        arguments.fail("Give one folder.");
     const QGuiApplication application(argc, argv);
-    const QDir folder(QGuiApplication::arguments().value(1, "."));
+    const QDir folder(arguments.words().first());
     return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

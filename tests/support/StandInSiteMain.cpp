@@ -7,6 +7,12 @@
 
 using namespace pictureboard;
 
+namespace {
+
+constexpr int kBadUsage = 2;
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
@@ -16,8 +22,18 @@ int main(int argc, char** argv)
     arguments.addHelpOption();
     arguments.addOption({"port", "The loopback port to listen on.", "number", "8642"});
     arguments.process(application);
+    const auto mistake = [](const char* text) {
+        std::cerr << "stand-in-site: " << text << " Try --help.\n";
+        return kBadUsage;
+    };
+    if (!arguments.positionalArguments().isEmpty())
+        return mistake("It takes no arguments but its options.");
+    bool isNumber = false;
+    const ushort port = arguments.value("port").toUShort(&isNumber);
+    if (!isNumber || port == 0)
+        return mistake("The port must be a number from 1 to 65535.");
 
-    StandInSite site(arguments.value("port").toUShort());
+    StandInSite site(port);
     if (!site.isListening()) {
         std::cerr << "The port is taken\n";
         return EXIT_FAILURE;

@@ -1,5 +1,6 @@
-// Walks the whole application through every screen, at every stage size and in both editions, and writes a
-// screenshot of each as NAME-WIDTH-EDITION.png. Further arguments pick editions or widths:
+// Walks the whole application through every screen, at every stage size and in both editions, writes a
+// screenshot of each as NAME-WIDTH-EDITION.png, and fails on a picture shown larger than its file. Further
+// arguments pick editions or widths:
 //
 //     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560]...
 
@@ -7,10 +8,12 @@
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/dialogs/Notificator.h"
+#include "elements/Element.h"
 #include "kit/ranges/ProgressBar.h"
 #include "kit/text/TextInput.h"
 #include "support/app/Scenes.h"
 #include "support/app/WebJourney.h"
+#include "support/platform/ToolArguments.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +26,11 @@ using namespace pictureboard;
 namespace {
 
 constexpr QSize kSizes[] = {{800, 480}, {1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1600}};
+constexpr auto kDescription =
+    "Walks the whole application through every screen, at every stage size and in both editions, and writes\n"
+    "a screenshot of each into FOLDER as NAME-WIDTH-EDITION.png. It fails on a picture of the application\n"
+    "that shows larger than its file. Each PICK keeps one edition (en, ru) or one stage width (800, 1024,\n"
+    "1280, 1920, 2560); without one of a kind, all of that kind are walked.";
 constexpr int kSiteSymbols = 20;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
@@ -62,6 +70,12 @@ public:
             std::cerr << "Cannot write " << qPrintable(file) << '\n';
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
             std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << std::endl;
+        // The elements of the board show at whatever size the user gives them, and the play modes move them.
+        const auto isElement = [](const DisplayObject* object) {
+            return qobject_cast<const Element*>(object);
+        };
+        for (const QString& picture : enlargedPictures(&currentStage(), isElement))
+            ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
     }
 
     /// Taps away the hint that a screen shows the first time, after its picture is taken, and waits while
@@ -349,15 +363,22 @@ void walk(const Launch& launch, const QDir& folder)
 
 int main(int argc, char** argv)
 {
+    const ToolArguments arguments(argc, argv, {"FOLDER [PICK]...", kDescription});
+    if (arguments.words().isEmpty())
+        arguments.fail("Give the folder for the screenshots.");
+    const QStringList editions{"en", "ru"};
+    const QStringList picks = arguments.words().mid(1);
+    for (const QString& pick : picks) {
+        if (!editions.contains(pick) &&
+            std::ranges::none_of(kSizes, [&](QSize size) { return QString::number(size.width()) == pick; }))
+            arguments.fail(QString("'%1' is neither an edition nor a stage width.").arg(pick));
+    }
     const QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    const QDir folder(arguments.value(1, "."));
+    const QDir folder(arguments.words().first());
     if (!folder.mkpath(".")) {
         std::cerr << "Cannot make " << qPrintable(folder.path()) << '\n';
         return EXIT_FAILURE;
     }
-    const QStringList editions{"en", "ru"};
-    const QStringList picks = arguments.mid(2);
     const auto picked = [&](const QString& choice, bool ofEditions) {
         return picks.contains(choice) || std::ranges::none_of(picks, [&](const QString& pick) {
                    return editions.contains(pick) == ofEditions;

@@ -21,7 +21,8 @@ Preloader::Preloader(const TextureAtlas& tipPictures)
 {
     setSize(Main::stageSize());
     const int tip = randomIndex(kTipCount);
-    add<ImageLoader>(tipPictures.texture(QString("_%1").arg(tip)))->setTextureScale(Main::APP_SCALE);
+    // The atlas of the stage's scale holds the tips at the size at which they show.
+    add<ImageLoader>(tipPictures.texture(QString("_%1").arg(tip)));
     addText(loc(QString("ARR%1").arg(tip)));
     m_progress = add<ProgressBar>();
     m_progress->setWidth(0.5 * Main::STAGE_WIDTH);

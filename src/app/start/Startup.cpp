@@ -7,6 +7,7 @@
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Main.h"
+#include "data/PictureScale.h"
 #include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "display/assets/TextureAtlas.h"
@@ -90,8 +91,9 @@ void Startup::start()
 void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
-    if (const auto picture = readImage("assets/start/splash.jpg"))
-        show<Image>(Texture(*picture))->setSize(Main::stageSize());
+    const QString address = atScale("assets/start/splash.jpg", Main::APP_SCALE);
+    if (const auto picture = readImage(address))
+        show<Image>(Texture(*picture, address))->setSize(Main::stageSize());
 }
 
 Result<> Startup::showPreloader()
@@ -105,7 +107,8 @@ Result<> Startup::showPreloader()
     if (!skins)
         return skins.failure();
     m_theme = std::make_unique<MyTheme>(*skins);
-    const auto tips = TextureAtlas::read("assets/start/atlas.png", "assets/start/atlas.xml");
+    const auto tips = TextureAtlas::read(atScale("assets/start/atlas.png", Main::APP_SCALE),
+                                         atScale("assets/start/atlas.xml", Main::APP_SCALE));
     if (!tips)
         return tips.failure();
 

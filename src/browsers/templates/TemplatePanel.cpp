@@ -5,6 +5,7 @@
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Password.h"
+#include "data/PictureScale.h"
 #include "data/stores/Templates.h"
 #include "dialogs/PassPanel.h"
 #include "kit/panels/PopUps.h"
@@ -12,12 +13,12 @@
 namespace pictureboard {
 namespace {
 
-/// A row's preview lies at `previewFolder` followed by its image.
-template <typename Tile, typename TemplateRow>
-auto* addStrip(LayoutGroup& body, const QList<TemplateRow>& rows, const QString& previewFolder = {})
+/// `previewOf` gives the address of a row's preview.
+template <typename Tile, typename TemplateRow, typename PreviewOf>
+auto* addStrip(LayoutGroup& body, const QList<TemplateRow>& rows, PreviewOf previewOf)
 {
-    const auto show = [previewFolder](Tile& tile, const TemplateRow& row) {
-        tile.showItem(previewFolder + row.image, row.name, row.desc);
+    const auto show = [previewOf](Tile& tile, const TemplateRow& row) {
+        tile.showItem(previewOf(row), row.name, row.desc);
     };
     auto* strip = body.add<List<TemplateRow, Tile>>(Row{.gap = Main::GAP, .vertical = Align::Fill}, show);
     strip->setStretch();
@@ -38,7 +39,10 @@ TemplatePanel::TemplatePanel()
 
 void TemplatePanel::addBuiltinStrip()
 {
-    auto* strip = addStrip<TemplateItemRenderer>(*body(), LoadData::builtinTemplates, Main::LOCALE);
+    // The previews of the built-in templates are drawn for each scale.
+    auto* strip = addStrip<TemplateItemRenderer>(
+        *body(), LoadData::builtinTemplates,
+        [](const BuiltinTemplateRow& row) { return atScale(Main::LOCALE + row.image, Main::APP_SCALE); });
     strip->onPicked(this, [this](const BuiltinTemplateRow& row) {
         if (row.pass == 0)
             pick(sampleOf(row));
@@ -47,7 +51,8 @@ void TemplatePanel::addBuiltinStrip()
 
 void TemplatePanel::addUserStrip()
 {
-    m_userStrip = addStrip<UserTemplateItemRenderer>(*body(), LoadData::userTemplates);
+    m_userStrip = addStrip<UserTemplateItemRenderer>(*body(), LoadData::userTemplates,
+                                                     [](const UserTemplateRow& row) { return row.image; });
     m_userStrip->onPicked(this, [this](const UserTemplateRow& row) { openUserTemplate(row); });
     m_userStrip->setRowSetUp([this](UserTemplateItemRenderer& tile) {
         connect(&tile, &TwoTapTile::cornerTapped, this, &TemplatePanel::deleteUserTemplate);

@@ -84,24 +84,24 @@ void SearchPanel::loadPicture(const QString& url)
     removeBusyScreen();
     m_busy = showBusy(loc("PROCESS"));
     // Neither the preview nor the crop screen shows more pixels than the stage has.
-    loadImage(url, m_load, std::bind_front(&SearchPanel::receivePicture, this),
+    loadImage(url, m_load, std::bind_front(&SearchPanel::receivePicture, this, url),
               std::max(Main::STAGE_WIDTH, Main::STAGE_HEIGHT));
 }
 
-void SearchPanel::receivePicture(const Result<QImage>& picture)
+void SearchPanel::receivePicture(const QString& url, const Result<QImage>& picture)
 {
     removeBusyScreen();
     if (picture)
-        return showPicture(*picture);
+        return showPicture(*picture, url);
     // A tile that stayed picked could not be tried again.
     m_strip->setSelectedIndex(-1);
     showToast(loc("ERROR_IMAGE"), NotifType::Error);
 }
 
-void SearchPanel::showPicture(const QImage& picture)
+void SearchPanel::showPicture(const QImage& picture, const QString& url)
 {
     m_picture = picture;
-    m_preview->setTexture(picture.isNull() ? Texture() : Texture(picture));
+    m_preview->setTexture(picture.isNull() ? Texture() : Texture(picture, url));
     m_preview->setVisible(!picture.isNull());
 }
 

@@ -28,9 +28,9 @@ private:
 
     void showResults(const QList<SearchItem>& items);
     void loadPicture(const QString& url);
-    void receivePicture(const Result<QImage>& picture);
+    void receivePicture(const QString& url, const Result<QImage>& picture);
     /// A null one leaves the preview empty.
-    void showPicture(const QImage& picture);
+    void showPicture(const QImage& picture, const QString& url = {});
     void removeBusyScreen();
 
     ImageSearch* m_search = new ImageSearch(this);

@@ -11,7 +11,9 @@ ColorControl::ColorControl(Size size)
     , m_overlay(add<Image>(assets().texture("overlay")))
 {
     const auto* ring = add<Image>(assets().texture("color_picker"));
-    const double side = size == Size::Natural ? ring->width() : std::trunc(2 * Main::GAP);
+    // Never larger than its pictures, which would look soft.
+    const double side =
+        size == Size::Natural ? ring->width() : std::min(ring->width(), std::trunc(2 * Main::GAP));
     setSize({side, side});
     for (Image* layer : childrenOfType<Image>())
         layer->setSize({side, side});

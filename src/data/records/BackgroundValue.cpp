@@ -1,6 +1,7 @@
 #include "data/records/BackgroundValue.h"
 
 #include "data/Main.h"
+#include "data/PictureScale.h"
 #include "data/StoredValues.h"
 
 namespace pictureboard {
@@ -25,7 +26,7 @@ QString backgroundAddress(const QString& value)
 {
     switch (typeBG(value)) {
     case BackgroundType::Tile:
-        return "assets/patterns/" + value + ".jpg";
+        return atScale("assets/patterns/" + value + ".jpg", Main::APP_SCALE);
     case BackgroundType::Photo:
         return value;
     case BackgroundType::Picture:
@@ -58,7 +59,9 @@ QString colorBackground(Rgb color)
 
 QString backgroundThumbnail(const QString& value)
 {
-    return Main::LOCALE + "/bg/t/" + value;
+    const QString address = typeBG(value) == BackgroundType::Tile ? "assets/patterns/t/" + value + ".jpg"
+                                                                  : Main::LOCALE + "/bg/t/" + value;
+    return atScale(address, Main::APP_SCALE);
 }
 
 }  // namespace pictureboard

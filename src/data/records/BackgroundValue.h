@@ -14,7 +14,7 @@ enum class BackgroundType { Tile, Photo, Picture, Color };
 BackgroundType typeBG(const QString& value);
 
 /// The address of a background's image, for loadImage(), which keeps to the program's two folders whatever
-/// the value holds. A colour has none.
+/// the value holds. A colour has none. A tiled background's is drawn for the stage's scale.
 QString backgroundAddress(const QString& value);
 
 /// The colour that a value of that type names.
@@ -24,7 +24,8 @@ QString tileBackground(int number);
 QString pictureBackground(int number);
 QString colorBackground(Rgb color);
 
-/// The address of the small version of a built-in picture.
+/// The address of the small version of a built-in picture, or of one piece of a tiled background at the size
+/// of a tile of the background dialog, for the stage's scale.
 QString backgroundThumbnail(const QString& value);
 
 }  // namespace pictureboard

@@ -23,7 +23,8 @@ QRect regionIn(const QImage& picture, const QXmlStreamAttributes& attributes)
 
 }  // namespace
 
-Result<TextureAtlas> TextureAtlas::cut(const QImage& picture, const QByteArray& description)
+Result<TextureAtlas> TextureAtlas::cut(const QImage& picture, const QByteArray& description,
+                                       const QString& origin)
 {
     TextureAtlas atlas;
     qint64 areaLeft = kMostAreaFactor * picture.width() * picture.height();
@@ -35,8 +36,9 @@ Result<TextureAtlas> TextureAtlas::cut(const QImage& picture, const QByteArray& 
         areaLeft -= static_cast<qint64>(region.width()) * region.height();
         if (areaLeft < 0 || atlas.m_regions.size() == kMostRegions)
             return Failure{"the atlas has too many regions"};
-        atlas.m_regions.push_back({xml.attributes().value("name").toString(),
-                                   region.isEmpty() ? Texture() : Texture(picture.copy(region))});
+        const QString name = xml.attributes().value("name").toString();
+        atlas.m_regions.push_back(
+            {name, region.isEmpty() ? Texture() : Texture(picture.copy(region), origin + ' ' + name)});
     }
     if (xml.hasError())
         return Failure{xml.errorString()};
@@ -51,7 +53,7 @@ Result<TextureAtlas> TextureAtlas::read(const QString& pictureAddress, const QSt
     const auto description = readFile(descriptionAddress);
     if (!description)
         return description.failure();
-    auto atlas = cut(*picture, *description);
+    auto atlas = cut(*picture, *description, pictureAddress);
     if (!atlas)
         return Failure{descriptionAddress + ": " + atlas.failure().message, atlas.failure().cause};
     return atlas;

@@ -17,8 +17,9 @@ public:
 
     /// The description holds a `SubTexture` element with `name`, `x`, `y`, `width` and `height` for each
     /// region. It may come from anywhere: regions are held inside the picture, and their number and area are
-    /// bounded.
-    static Result<TextureAtlas> cut(const QImage& picture, const QByteArray& description);
+    /// bounded. `origin` is where the picture came from.
+    static Result<TextureAtlas> cut(const QImage& picture, const QByteArray& description,
+                                    const QString& origin = {});
     /// Reads a picture and its description from the application or storage folder, on this thread.
     static Result<TextureAtlas> read(const QString& pictureAddress, const QString& descriptionAddress);
 

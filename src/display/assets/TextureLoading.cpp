@@ -79,13 +79,13 @@ private:
 SharedLoads<Texture, Texture::Weak> textures;
 SharedLoads<SharedAtlas, SharedAtlas::weak_type> atlases;
 
-void cutAtlas(const QImage& picture, const QString& descriptionAddress, QObject* context,
-              const Callback<SharedAtlas>& done)
+void cutAtlas(const QImage& picture, const QString& pictureAddress, const QString& descriptionAddress,
+              QObject* context, const Callback<SharedAtlas>& done)
 {
     loadBytes(descriptionAddress, context, [=](Result<QByteArray> description) {
         if (!description)
             return done(description.failure());
-        const auto atlas = TextureAtlas::cut(picture, *description);
+        const auto atlas = TextureAtlas::cut(picture, *description, pictureAddress);
         if (!atlas)
             return done(atlas.failure());
         done(std::make_shared<const TextureAtlas>(*atlas));
@@ -97,8 +97,8 @@ void cutAtlas(const QImage& picture, const QString& descriptionAddress, QObject*
 void loadTexture(const QString& address, QObject* context, Callback<Texture> done)
 {
     textures.request(address, context, std::move(done), [&](QObject* load, const Callback<Texture>& finish) {
-        loadImage(address, load, [finish](Result<QImage> image) {
-            finish(image ? Result(Texture(*image)) : image.failure());
+        loadImage(address, load, [finish, address](Result<QImage> image) {
+            finish(image ? Result(Texture(*image, address)) : image.failure());
         });
     });
 }
@@ -111,7 +111,7 @@ void loadAtlas(const QString& pictureAddress, const QString& descriptionAddress,
         loadImage(pictureAddress, load, [=](Result<QImage> picture) {
             if (!picture)
                 return finish(picture.failure());
-            cutAtlas(*picture, descriptionAddress, load, finish);
+            cutAtlas(*picture, pictureAddress, descriptionAddress, load, finish);
         });
     });
 }

@@ -31,6 +31,7 @@ struct Texture::Data {
 
     QSize size;
     QImage pixels;
+    QString origin;
     std::unique_ptr<PageSlot> slot;
     std::optional<QPolygonF> outline;
     Texture half;
@@ -41,12 +42,13 @@ int liveTextures()
     return liveCount;
 }
 
-Texture::Texture(const QImage& image)
+Texture::Texture(const QImage& image, const QString& origin)
 {
     if (image.isNull())
         return;
     m_data = std::make_shared<Data>();
     m_data->pixels = fitForUpload(image);
+    m_data->origin = origin;
     m_data->size = m_data->pixels.size();
 }
 
@@ -71,6 +73,11 @@ QSize Texture::size() const
 QImage Texture::image() const
 {
     return m_data ? m_data->pixels : QImage();
+}
+
+QString Texture::origin() const
+{
+    return m_data ? m_data->origin : QString();
 }
 
 bool Texture::isOpaque() const

@@ -19,8 +19,9 @@ public:
     using Weak = std::weak_ptr<Data>;
 
     Texture() = default;
-    /// A picture too large for the GPU is scaled down.
-    explicit Texture(const QImage& image);
+    /// A picture too large for the GPU is scaled down. `origin` tells where it came from, for messages: the
+    /// address of a file, followed by the name of a region cut from it.
+    explicit Texture(const QImage& image, const QString& origin = {});
     explicit Texture(const Weak& weak);
 
     explicit operator bool() const { return m_data != nullptr; }
@@ -32,6 +33,8 @@ public:
     int height() const { return size().height(); }
     /// The pixels. Null for a render texture.
     QImage image() const;
+    /// Empty for a picture that the program drew.
+    QString origin() const;
 
 private:
     friend class Painter;

@@ -74,6 +74,7 @@ void CloudWinPanel::addContent(const QString& title)
     auto* heading = body()->add<Label>(title, MyTheme::MIDDLE_LABEL);
     auto* picture = body()->add<ImageLoader>(m_picturePath);
     picture->setPlaceholder(assets().texture("w_loading"));
+    picture->setEnlarges(false);
     auto* invitation = body()->add<Label>(loc("CLOUD_SHARE"), MyTheme::SMALL_LABEL);
 
     // The two buttons and their gap are a gap wider than the row, and stand out of it on the right.

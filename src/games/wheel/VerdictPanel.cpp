@@ -46,6 +46,7 @@ void VerdictPanel::showPicture(const Texture& texture)
     auto* holder = add<Control>();
     holder->setSize(size);
     auto* picture = holder->add<ImageLoader>(texture);
+    picture->setEnlarges(false);
     picture->setSize(size);
     picture->setVisible(false);
     frameClock().delayCall(picture, kPictureDelay, [picture] { picture->setVisible(true); });

@@ -1,11 +1,14 @@
 #include "support/controls/Finding.h"
 
+#include "display/Image.h"
 #include "display/assets/AssetStore.h"
 #include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
 
 namespace pictureboard {
 namespace {
+
+constexpr double kEnlargementAllowed = 1.1;
 
 void collectShown(const DisplayObject* root, std::vector<DisplayObject*>& shown)
 {
@@ -18,6 +21,30 @@ void collectShown(const DisplayObject* root, std::vector<DisplayObject*>& shown)
             collectShown(child, shown);
         }
     }
+}
+
+bool isTransparent(const DisplayObject* object)
+{
+    for (const DisplayObject* around = object; around; around = around->parentContainer()) {
+        if (around->alpha() == 0)
+            return true;
+    }
+    return false;
+}
+
+/// How many stage pixels a unit of an object's own space takes, across and down.
+QSizeF stageScaleOf(const DisplayObject* object)
+{
+    const QTransform toStage = object->transformTo(nullptr);
+    const auto length = [&](QPointF unit) {
+        return QLineF(toStage.map(QPointF()), toStage.map(unit)).length();
+    };
+    return {length({1, 0}), length({0, 1})};
+}
+
+QString sizeText(QSizeF size)
+{
+    return QString("%1×%2").arg(qRound(size.width())).arg(qRound(size.height()));
 }
 
 DisplayObject* buttonAround(DisplayObject* object)
@@ -77,6 +104,38 @@ QStringList shrunkTexts(const DisplayObject* root)
             texts.append(field->text());
     }
     return texts;
+}
+
+QStringList enlargedPictures(const DisplayObject* root,
+                             const std::function<bool(const DisplayObject*)>& isLeftOut)
+{
+    const auto liesInLeftOut = [&](const DisplayObject* object) {
+        for (const DisplayObject* around = object; isLeftOut && around; around = around->parentContainer()) {
+            if (isLeftOut(around))
+                return true;
+        }
+        return false;
+    };
+    const QRectF stage({0, 0}, currentStage().size());
+    QStringList pictures;
+    for (const Image* image : findAll<Image>(root)) {
+        // A site's pictures come at whatever size it serves; a nine-sliced skin is meant to stretch.
+        const Texture& texture = image->texture();
+        if (!texture || texture.origin().contains("://") || qobject_cast<const NineSliceImage*>(image) ||
+            isTransparent(image) || !image->boundsIn(nullptr).intersects(stage) || liesInLeftOut(image))
+            continue;
+        // A repeated texture shows each of its copies at its texture scale.
+        const auto* tiled = qobject_cast<const TiledImage*>(image);
+        const QSizeF drawn = tiled ? QSizeF(texture.size()) * tiled->textureScale() : image->size();
+        const QSizeF scale = stageScaleOf(image);
+        const QSizeF shown(drawn.width() * scale.width(), drawn.height() * scale.height());
+        if (shown.width() > kEnlargementAllowed * texture.width() ||
+            shown.height() > kEnlargementAllowed * texture.height()) {
+            const QString origin = texture.origin().isEmpty() ? "a drawn picture" : texture.origin();
+            pictures.append(QString("%1 (%2) at %3").arg(origin, sizeText(texture.size()), sizeText(shown)));
+        }
+    }
+    return pictures;
 }
 
 }  // namespace pictureboard

@@ -2,6 +2,8 @@
 
 #include "display/Stage.h"
 
+#include <functional>
+
 // Finds what the user can see on the current stage: nothing that is hidden or lies inside something hidden.
 // Of several matches the topmost wins, and without one the answer is null.
 
@@ -36,5 +38,10 @@ DisplayObject* findIcon(const QString& name, const DisplayObject* root = &curren
 QStringList shownTexts(const DisplayObject* root = &currentStage());
 /// Those that show smaller than their format says, because their box is too small.
 QStringList shrunkTexts(const DisplayObject* root = &currentStage());
+/// The pictures that show on the stage larger than their texture by more than a tenth, which makes them look
+/// soft: each as where it came from, its size and the size at which it shows. A site's pictures are left out,
+/// and so is whatever lies inside an object that `isLeftOut` names.
+QStringList enlargedPictures(const DisplayObject* root = &currentStage(),
+                             const std::function<bool(const DisplayObject*)>& isLeftOut = {});
 
 }  // namespace pictureboard

@@ -9,20 +9,35 @@ namespace pictureboard::content {
 namespace {
 
 constexpr QSize kBackgroundSize(2560, 1600);
-constexpr QSize kThumbnailSize(640, 480);  ///< In the proportions of the dialog's tiles.
-constexpr QSize kPreviewSize(512, 384);
+
+/// A picture that screens show larger at scale 2 has a copy for each scale, as large as it shows there.
+struct ScaledSizes {
+    QSize one;
+    QSize two;
+
+    QSize at(int scale) const { return scale == 1 ? one : two; }
+};
+
+/// In the proportions of the dialog's tiles.
+constexpr ScaledSizes kThumbnailSizes{{640, 480}, {800, 600}};
+/// The template browser's; the renderings of the templates are made for scale 2.
+constexpr ScaledSizes kPreviewSizes{{512, 384}, {1024, 768}};
+/// The background dialog's tiles of the tiled backgrounds, which show one piece each.
+constexpr ScaledSizes kPieceSizes{{300, 300}, {600, 600}};
 
 /// The pictures of the backgrounds, by the value that a board stores.
 using Backgrounds = QHash<QString, Picture>;
 
-/// The background and its thumbnail, once for each edition.
+/// The background and its thumbnails, once for each edition.
 QByteArrayList backgroundFiles(const QImage& wallpaper, const QString& name)
 {
     const QImage background = covering(wallpaper, kBackgroundSize);
-    const QByteArrayList pair{encoded(background, name), encoded(covering(background, kThumbnailSize), name)};
+    QByteArrayList set{encoded(background, name)};
+    for (const int scale : kScales)
+        set << encoded(covering(background, kThumbnailSizes.at(scale)), name);
     QByteArrayList files;
     for (qsizetype i = 0; i < kEditions.size(); ++i)
-        files << pair;
+        files << set;
     return files;
 }
 
@@ -33,8 +48,11 @@ void planWallpapers(Plan& plan, Backgrounds& backgrounds)
         backgrounds[name] = loadPicture(
             QString("/usr/share/wallpapers/%1/contents/images/%2").arg(row["wallpaper"], row["file"]));
         QStringList paths;
-        for (const QString& edition : kEditions)
-            paths << edition + "/bg/" + name << edition + "/bg/t/" + name;
+        for (const QString& edition : kEditions) {
+            paths << edition + "/bg/" + name;
+            for (const int scale : kScales)
+                paths << atScale(edition + "/bg/t/" + name, scale);
+        }
         plan.addTogether(paths, backgrounds[name].then(backgroundFiles, name));
     }
 }
@@ -60,8 +78,14 @@ void planPatterns(Plan& plan, Backgrounds& backgrounds)
 {
     for (const Row& row : readTable("patterns/patterns.table")) {
         const QString name = "st_" + row["number"];
-        backgrounds[name] = seamlessTile(row).picture();
-        plan.addPicture("assets/patterns/" + name + ".jpg", backgrounds[name]);
+        const Svg tile = seamlessTile(row);
+        for (const int scale : kScales) {
+            plan.addPicture(atScale("assets/patterns/" + name + ".jpg", scale), tile.picture(scale));
+            plan.addPicture(atScale("assets/patterns/t/" + name + ".jpg", scale),
+                            tile.picture(kPieceSizes.at(scale)));
+        }
+        // The previews, which scale 2 shows at twice the size of a piece.
+        backgrounds[name] = tile.picture(2);
     }
 }
 
@@ -73,10 +97,15 @@ void planTemplatePreviews(Plan& plan, const Backgrounds& backgrounds)
         for (const QString& edition : kEditions) {
             const QString path = QString("%1/templates/%2.jpg").arg(edition, row["uid"]);
             const QString rendering = QString("templates/previews/%1/%2.jpg").arg(edition, row["uid"]);
-            if (QFile::exists(rendering))
-                plan.addCopy(path, rendering);
-            else
-                plan.addPicture(path, backgrounds[row["background"]].then(covering, kPreviewSize));
+            if (QFile::exists(rendering)) {
+                plan.addPicture(path, loadPicture(rendering).then(covering, kPreviewSizes.one));
+                plan.addCopy(atScale(path, 2), rendering);
+                continue;
+            }
+            for (const int scale : kScales) {
+                plan.addPicture(atScale(path, scale),
+                                backgrounds[row["background"]].then(covering, kPreviewSizes.at(scale)));
+            }
         }
     }
 }

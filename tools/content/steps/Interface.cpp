@@ -1,5 +1,6 @@
 #include "core/Drawings.h"
 #include "core/Lettering.h"
+#include "core/Pictures.h"
 #include "core/Sources.h"
 #include "core/Svg.h"
 #include "steps/Steps.h"
@@ -7,6 +8,13 @@
 #include <QFileInfo>
 
 namespace pictureboard::content {
+
+namespace {
+
+/// The information screen's pictures at scale 1: half their renderings.
+constexpr QSize kInformationSize(1024, 768);
+
+}  // namespace
 
 void planTexts(Plan& plan)
 {
@@ -37,17 +45,23 @@ void planSkins(Plan& plan)
 void planStartScreens(Plan& plan)
 {
     const QString title = lettering("Picture Board", "Lobster_400Regular.ttf", {640, 570}, 104, 600);
-    plan.addPicture("assets/start/splash.jpg",
-                    Svg::load("start/splash.svg").replaced("{title}", title).picture());
-    plan.addAtlas("assets/start/atlas", readDrawings("start/tips.table"));
+    const Svg splash = Svg::load("start/splash.svg").replaced("{title}", title);
+    // The start reads these on its own thread, so each scale has a file of its own size.
+    for (const int scale : kScales) {
+        plan.addPicture(atScale("assets/start/splash.jpg", scale), splash.picture(scale));
+        plan.addAtlas(atScale("assets/start/atlas", scale), readDrawings("start/tips.table", scale));
+    }
 }
 
 void planSinglePictures(Plan& plan)
 {
-    // Renderings of the application itself, which the information screen shows.
+    // Renderings of the application itself, which the information screen shows, made for scale 2.
     for (const QString& edition : kEditions) {
-        for (const QString& source : listFiles("information/" + edition, "*.jpg"))
-            plan.addCopy(edition + "/info/" + QFileInfo(source).fileName(), source);
+        for (const QString& source : listFiles("information/" + edition, "*.jpg")) {
+            const QString path = edition + "/info/" + QFileInfo(source).fileName();
+            plan.addPicture(path, loadPicture(source).then(covering, kInformationSize));
+            plan.addCopy(atScale(path, 2), source);
+        }
     }
     for (const Sprite& sprite : readDrawings("pictures.table")) {
         QSet<QString> paths;

@@ -18,6 +18,16 @@ inline QString iconFolder(int scale)
     return QString("assets/icons/%1x/").arg(scale);
 }
 
+/// Where the copy of a picture for a scale goes: the application reads the one for scale 2 from a folder `2x`
+/// beside the one for scale 1.
+inline QString atScale(const QString& path, int scale)
+{
+    if (scale == 1)
+        return path;
+    const qsizetype name = path.lastIndexOf('/') + 1;
+    return path.left(name) + QString("%1x/").arg(scale) + path.mid(name);
+}
+
 // Each step adds one family of files to the plan. Steps run in every build: slow work belongs in recipes.
 
 void planBackgrounds(Plan& plan);
