@@ -32,7 +32,7 @@ void readPhoto(const QString& path, QObject* context, OnDismiss onDismiss,
         if (isWanted && photo)
             read(*photo);
         else if (isWanted)
-            showToast(loc("ERROR"), NotifType::Error);
+            showToast(loc("PHOTO_UNREADABLE"), NotifType::Error);
     };
     // The crop screen shows no more pixels than the stage has, so the rest never leave the decoder.
     loadImageFromPath(path, &popUps(), arrived, std::max(Main::STAGE_WIDTH, Main::STAGE_HEIGHT));
