@@ -13,13 +13,34 @@ namespace pictureboard {
 namespace {
 
 constexpr int kPhotoQuality = 95;
-constexpr auto kPhotoFilter = "JPEG, PNG, GIF, WebP (*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG)";
+
+/// Every part that a finger touches is as high as a row of the application.
+constexpr auto kTouchStyle = R"(
+    * { font-size: %1px; }
+    QAbstractItemView::item, QPushButton, QToolButton, QComboBox, QLineEdit { min-height: %2px; }
+    QPushButton, QToolButton { min-width: %2px; }
+)";
+
+void applyLook(QFileDialog& dialog, const PickerLook& look)
+{
+    dialog.setWindowTitle(look.title);
+    if (look.rowHeight > 0 && look.fontSize > 0)
+        dialog.setStyleSheet(QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight));
+    if (const QWindow* window = QGuiApplication::focusWindow())
+        dialog.setGeometry(window->geometry());
+}
 
 }  // namespace
 
-void pickPhotoFile(const QString& folder, QObject* context, Device::PhotoPicked picked)
+const char* const kPhotoFilter =
+    "JPEG, PNG, GIF, WebP (*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG *.GIF *.WEBP)";
+const QStringList kPhotoTypes{"image/jpeg", "image/png", "image/gif", "image/webp"};
+
+void pickPhotoFile(const QString& folder, const PickerLook& look, QObject* context,
+                   Device::PhotoPicked picked)
 {
     auto* dialog = new QFileDialog(nullptr, {}, folder, kPhotoFilter);
+    applyLook(*dialog, look);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
