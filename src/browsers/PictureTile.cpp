@@ -1,5 +1,6 @@
 #include "browsers/PictureTile.h"
 
+#include "data/Main.h"
 #include "kit/lists/ListBase.h"
 
 namespace pictureboard {
@@ -32,7 +33,7 @@ double tileWidth(QSizeF natural, double height, double stripWidth)
 
 PictureTile::PictureTile()
     : m_shade(add<Quad>(QSizeF(1, 1), kFrameColor, kFrameShade))
-    , m_frame(add<Frame>(QSizeF(1, 1), kFrameColor, kFrameThickness))
+    , m_frame(add<Frame>(QSizeF(1, 1), kFrameColor, kFrameThickness * Main::APP_SCALE))
 {
     setAnchors(icon(), Anchors::fill());
     for (DisplayObject* part : std::initializer_list<DisplayObject*>{m_shade, m_frame}) {

@@ -110,6 +110,7 @@ TEST_F(PictureTilesOnScreen, ATemplateWhosePreviewCannotBeReadShowsItsNameInAFra
     ListBase* saved = findAll<ListBase>().back();
     ASSERT_EQ(saved->count(), 1);
 
+    saveShot("template-unreadable");
     ItemRenderer* tile = saved->rendererAt(0);
     EXPECT_EQ(tile->size(), QSizeF(100, saved->height()));
     const DisplayObject* name = findText(draft.name);
