@@ -3,6 +3,8 @@
 #include "data/Main.h"
 #include "kit/lists/ListBase.h"
 
+#include <limits>
+
 namespace pictureboard {
 namespace {
 
@@ -40,10 +42,7 @@ PictureTile::PictureTile()
         setAnchors(part, {.left = 0, .top = 0});
         part->setVisible(false);
     }
-    connect(icon(), &ImageLoader::sourceChanged, this, [this] {
-        setUnreadable(false);
-        invalidate();
-    });
+    connect(icon(), &ImageLoader::sourceChanged, this, [this] { setUnreadable(false); });
     connect(icon(), &ImageLoader::loaded, this, [this] {
         seenSizes().insert(icon()->source(), icon()->texture().size());
         invalidate();

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <array>
+
 namespace pictureboard {
 namespace {
 
@@ -10,6 +12,7 @@ using Transformation = QImageIOHandler::Transformation;
 constexpr quint16 kOrientationTag = 0x0112;
 constexpr qsizetype kTiffHeaderSize = 8;
 constexpr qsizetype kEntrySize = 12;
+constexpr qsizetype kValueInEntry = 8;  ///< After the tag, the type and the count.
 
 /// By the orientation's value, 1 to 8.
 constexpr std::array kTransformations{Transformation::TransformationNone,
@@ -45,7 +48,7 @@ QImageIOHandler::Transformations orientationInTiff(QByteArrayView tiff)
         const qsizetype at = directory + 2 + entry * kEntrySize;
         if (numberAt<quint16>(tiff, at) != kOrientationTag)
             continue;
-        const int value = numberAt<quint16>(tiff, at + kTiffHeaderSize).value_or(0);
+        const int value = numberAt<quint16>(tiff, at + kValueInEntry).value_or(0);
         return value >= 1 && value <= int(kTransformations.size()) ? kTransformations[value - 1]
                                                                    : Transformation::TransformationNone;
     }

@@ -67,11 +67,14 @@ TEST(ImageLoading, APhotoArrivesUprightAndWithinTheLimits)
     setLargestImageSide(formerLimit);
 }
 
-/// EXIF data of one entry, the orientation: 1 is upright, 2 to 8 ask for a mirror, a turn or both.
+/// EXIF data of one entry, the orientation: 1 is upright, 2 to 8 ask for a mirror, a turn or both. Others
+/// stand for broken data: 0 and 9 are no orientation, 10 puts the entry far beyond the end.
 QByteArray exifOrientation(int orientation)
 {
-    return QByteArray::fromHex("4d4d002a000000080001011200030000000100000000000000000000")
-        .replace(19, 1, QByteArray(1, char(orientation)));
+    QByteArray exif = QByteArray::fromHex("4d4d002a000000080001011200030000000100000000000000000000");
+    if (orientation == 10)
+        return exif.replace(4, 4, "\xFF\xFF\xFF\xF0");
+    return exif.replace(19, 1, QByteArray(1, char(orientation)));
 }
 
 QByteArray littleEndian(quint32 value)
@@ -149,6 +152,15 @@ TEST(ImageLoading, EveryFormatOfPhotoArrivesUprightLikeAJpeg)
             ASSERT_TRUE(photo);
             EXPECT_EQ(photo->size(), upright->size());
             EXPECT_EQ(quarterColours(*photo), quarterColours(*upright));
+        }
+    }
+    const auto asStored = decodeImage(photoWith("png", 1));
+    for (const int broken : {0, 9, 10}) {
+        for (const char* format : {"png", "webp"}) {
+            SCOPED_TRACE(testing::Message() << format << " " << broken);
+            const auto photo = decodeImage(photoWith(format, broken));
+            ASSERT_TRUE(photo);
+            EXPECT_EQ(quarterColours(*photo), quarterColours(*asStored));
         }
     }
 }
