@@ -38,6 +38,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FilterRule& rule)
     argument.beginStructure();
     argument >> rule.kind >> rule.rule;
     argument.endStructure();
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): the form that Qt D-Bus reads with.
     return argument;
 }
 
@@ -54,6 +55,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, FileFilter& filte
     argument.beginStructure();
     argument >> filter.name >> filter.rules;
     argument.endStructure();
+    // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): likewise.
     return argument;
 }
 
