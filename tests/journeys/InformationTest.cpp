@@ -3,6 +3,7 @@
 #include "elements/Picture.h"
 #include "kit/ranges/PageIndicator.h"
 #include "support/app/Scenes.h"
+#include "support/controls/TestScreen.h"
 
 namespace pictureboard {
 namespace {
@@ -65,6 +66,7 @@ TEST(Information, AListWithoutLinksSaysSoUntilTheyArrive)
         const DisplayObject* line = findText(loc("NO_LINKS_YET"));
         ASSERT_TRUE(line);
         EXPECT_TRUE(list->boundsIn(nullptr).contains(line->boundsIn(nullptr)));
+        saveShot(app, "information-no-links");
 
         app.site->content.addSamples();
         linkLists().requestFeed();
