@@ -1,11 +1,16 @@
 #pragma once
 
+#include "display/Quad.h"
+#include "display/shapes/Frame.h"
 #include "kit/lists/ItemRenderer.h"
 
 namespace pictureboard {
 
-/// A tile of a strip that is one picture, as high as the strip and as wide as its proportions ask. Until the
-/// picture has arrived the tile has the proportions that it was last seen with, or is square.
+/// A tile of a strip that is one picture, as high as the strip and as wide as its proportions ask, within
+/// bounds: a picture of extreme shape is fitted inside a tile of at most a few times the strip's height and
+/// never wider than the strip, so that its controls can always be reached. Until the picture has arrived the
+/// tile has the proportions that it was last seen with, or is square. A picture that cannot be read leaves a
+/// visible frame in its place.
 ///
 ///     auto* strip = add<List<Photo, PictureTile>>(Row{.gap = gap, .vertical = Align::Fill},
 ///         [](PictureTile& tile, const Photo& photo) { tile.setSource(photo.address); });
@@ -16,13 +21,32 @@ public:
     PictureTile();
 
     void setSource(const QString& address) { icon()->setSource(address); }
+    /// Whether the picture of its address could not be read.
+    bool isUnreadable() const { return m_unreadable; }
 
 signals:
-    /// Never sent from inside setSource(), nor for a picture that cannot be loaded.
+    /// Neither of these is sent from inside setSource().
     void pictureLoaded();
+    void pictureFailed();
 
 protected:
+    /// The width of the frame that stands for an unreadable picture; without one the frame is square.
+    void setUnreadableWidth(double width) { m_unreadableWidth = width; }
+
     QSizeF measure(const Extent& room) override;
+    void layOut() override;
+
+private:
+    void setUnreadable(bool unreadable);
+
+    Quad* m_shade;
+    Frame* m_frame;
+    bool m_unreadable = false;
+    std::optional<double> m_unreadableWidth;
 };
+
+/// The width of a tile that shows a picture of `natural` size at `height`: as the picture's proportions
+/// ask, but from half the height to three times it, and no wider than the strip.
+double tileWidth(QSizeF natural, double height, double stripWidth);
 
 }  // namespace pictureboard

@@ -9,12 +9,15 @@ namespace {
 
 constexpr double kScrollTime = 0.2;
 constexpr double kRevealTime = 0.3;
+/// The width of a tile whose preview cannot be read, which shows its caption in a frame instead.
+constexpr double kUnreadableWidth = 100;
 
 }  // namespace
 
 TwoTapTile::TwoTapTile(const Look& look)
     : m_cornerStays(look.cornerStays)
 {
+    setUnreadableWidth(kUnreadableWidth);
     const Skin shade = Skin::color(kBlack, look.shade);
     m_caption->setLayout(Column{.gap = 0.1 * Main::GAP, .horizontal = Align::Fill});
     m_caption->setPadding(0.25 * Main::GAP);
@@ -41,9 +44,11 @@ void TwoTapTile::showItem(const QString& previewAddress, const QString& title, c
 
 void TwoTapTile::layOut()
 {
+    // Without its preview a tile would not say what it is.
+    const double captionShown = isUnreadable() ? 1 : m_captionShown;
     m_caption->setHeight(std::round(height() / 2));
-    m_caption->setY(height() - m_captionShown * m_caption->height());
-    m_caption->setVisible(m_captionShown > 0);
+    m_caption->setY(height() - captionShown * m_caption->height());
+    m_caption->setVisible(captionShown > 0);
     if (m_corner) {
         m_corner->setY((m_cornerShown - 1) * m_corner->height());
         m_corner->setVisible(m_cornerShown > 0);

@@ -5,7 +5,8 @@
 namespace pictureboard {
 
 /// A preview as tall as its strip. The first tap reveals a caption and a box in the corner; the second one
-/// presses that box, or else flips the tile's selection, so that the list reports a pick.
+/// presses that box, or else flips the tile's selection, so that the list reports a pick. A tile whose
+/// preview cannot be read shows its caption in a frame from the start.
 class TwoTapTile : public PictureTile {
     Q_OBJECT
 

@@ -10,9 +10,13 @@
 #include "elements/Picture.h"
 #include "platform/ImageLoading.h"
 #include "platform/device/Device.h"
+#include "theme/Metrics.h"
 
 namespace pictureboard {
 namespace {
+
+/// The height of the application's list rows, which the device's file dialog takes for its rows and buttons.
+constexpr double kRowHeight = 88;
 
 void openCropScreen(const QImage& picture, QObject* context, std::function<void(const QString&)> completed)
 {
@@ -32,7 +36,7 @@ void readPhoto(const QString& path, QObject* context, OnDismiss onDismiss,
         if (isWanted && photo)
             read(*photo);
         else if (isWanted)
-            showToast(loc("ERROR"), NotifType::Error);
+            showToast(loc("PHOTO_UNREADABLE"), NotifType::Error);
     };
     // The crop screen shows no more pixels than the stage has, so the rest never leave the decoder.
     loadImageFromPath(path, &popUps(), arrived, std::max(Main::STAGE_WIDTH, Main::STAGE_HEIGHT));
@@ -44,7 +48,10 @@ void choosePhoto(QObject* context, OnDismiss onDismiss, std::function<void(const
 {
     if (device().isIos() || !device().canPickPhoto())
         return;
-    device().pickPhoto(context, [=, read = std::move(read)](const QString& path) {
+    const PickerLook look{.title = loc("FROM_CR"),
+                          .rowHeight = static_cast<int>(scaled(kRowHeight)),
+                          .fontSize = static_cast<int>(Main::MIDDLE_FONT_SIZE)};
+    device().pickPhoto(look, context, [=, read = std::move(read)](const QString& path) {
         readPhoto(path, context, onDismiss, read);
     });
 }

@@ -12,7 +12,8 @@ class Board;
 /// What becomes of the photo when the user dismisses the busy screen.
 enum class OnDismiss { KeepReading, Abandon };
 
-/// Lets the user choose a photo, and reads it behind the busy screen. One that cannot be read gets a toast.
+/// Lets the user choose a photo, and reads it behind the busy screen. One that cannot be read gets a toast
+/// that says so.
 void choosePhoto(QObject* context, OnDismiss onDismiss, std::function<void(const QImage&)> read);
 
 /// Opens the crop screen, and puts what the user cuts out on the board.

@@ -1,5 +1,6 @@
 #include "dialogs/AdvList.h"
 
+#include "data/Loc.h"
 #include "data/Main.h"
 #include "kit/panels/PopUps.h"
 #include "theme/MyTheme.h"
@@ -21,6 +22,7 @@ void showLink(DefaultItemRenderer& row, const AdvItem& link)
 
 AdvList::AdvList()
     : List(Column{.gap = Main::GAP, .horizontal = Align::Fill}, showLink)
+    , m_noLinks(add<Label>(loc("NO_LINKS_YET"), MyTheme::MIDDLE_LABEL))
 {
     setStyleName(MyTheme::MENU_PANEL_0);
     setRowStyleName(MyTheme::ADV_LIST);
@@ -28,6 +30,18 @@ AdvList::AdvList()
     applyStyle();
     setPadding({0, Main::GAP, 0, Main::GAP});
     setSize(QSizeF(Main::stageSize()) * kShareOfStage);
+}
+
+void AdvList::setLinks(const QList<AdvItem>& links)
+{
+    setItems({links.begin(), links.end()});
+    m_noLinks->setVisible(links.isEmpty());
+}
+
+void AdvList::layOut()
+{
+    List::layOut();
+    placeAnchored(m_noLinks, {.left = Main::GAP, .right = Main::GAP, .centerY = 0}, size()).apply();
 }
 
 AdvList* showAdvList(const QList<AdvItem>& links)

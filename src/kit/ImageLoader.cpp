@@ -81,8 +81,9 @@ void ImageLoader::layOut()
     QSizeF shown = area.size();
     if (!m_texture || !m_enlarges)
         shown = shown.boundedTo(naturalSize());
+    // A sliver keeps a pixel of its thin side, so that it still shows.
     if (!shown.isEmpty())
-        shown = naturalSize().scaled(shown, Qt::KeepAspectRatio);
+        shown = naturalSize().scaled(shown, Qt::KeepAspectRatio).expandedTo({1, 1});
 
     const QPointF corner = (area.center() - centerOf(shown)).toPoint();
     m_image->setSize(shown);

@@ -3,6 +3,7 @@
 #include "platform/Background.h"
 #include "platform/Http.h"
 #include "platform/Storage.h"
+#include "platform/StoredOrientation.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -145,6 +146,9 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
     QImage image = reader.read();
     if (image.isNull())
         return Failure{reader.errorString()};
+    // The bound on the size is a square, so it holds whichever way the picture is then turned.
+    if (reader.transformation() == QImageIOHandler::TransformationNone)
+        image = transformed(image, storedOrientation(bytes));
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
                                             : QImage::Format_RGBX8888);
     return image;

@@ -148,9 +148,13 @@ TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
                          list.arg(QString(100'000, 'W'), app.site->address()).toUtf8());
     app.pick(MenuCommand::WebContent);
     EXPECT_EQ(find<Paginator>()->pages(), 9999);
-    app.tap(centerOnStage(&app.entries()));
+    // The sliver is fitted into a tile of a few heights, across its middle.
+    const QRectF tile = app.entries().rendererAt(0)->boundsIn(nullptr);
+    EXPECT_LE(tile.width(), 3 * tile.height());
+    const auto redAcross = [&](double y) { return app.pixel({tile.center().x(), y}) == 0xFF0000; };
+    EXPECT_TRUE(redAcross(std::floor(tile.center().y())) || redAcross(std::ceil(tile.center().y())));
+    app.tap(tile.center());
     app.waitForSlide();
-    EXPECT_EQ(app.pixel({0.5 * Main::STAGE_WIDTH, 0.45 * Main::STAGE_HEIGHT}), 0xFF0000);
     app.back();
 
     QList<Fields>& elements = app.site->content.elements.first();

@@ -3,6 +3,7 @@
 #include "elements/Picture.h"
 #include "kit/ranges/PageIndicator.h"
 #include "support/app/Scenes.h"
+#include "support/controls/TestScreen.h"
 
 namespace pictureboard {
 namespace {
@@ -51,6 +52,28 @@ TEST(Information, LinksOpenOnTheDeviceAndATouchBesideTheirListClosesIt)
     linkLists().requestFeed();
     app.settle();
     EXPECT_GT(app.topPopUp<AdvList>()->count(), 0);
+}
+
+TEST(Information, AListWithoutLinksSaysSoUntilTheyArrive)
+{
+    for (const char* locale : {"en", "ru"}) {
+        SCOPED_TRACE(locale);
+        Journey app({.locale = locale, .withSite = true});
+        app.pick(MenuCommand::Information);
+        app.tapText(loc("ADV_APPS"));
+        const auto* list = app.topPopUp<AdvList>();
+        ASSERT_EQ(list->count(), 0);
+        const DisplayObject* line = findText(loc("NO_LINKS_YET"));
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(list->boundsIn(nullptr).contains(line->boundsIn(nullptr)));
+        saveShot(app, "information-no-links");
+
+        app.site->content.addSamples();
+        linkLists().requestFeed();
+        app.settle();
+        EXPECT_GT(list->count(), 0);
+        EXPECT_FALSE(findText(loc("NO_LINKS_YET")));
+    }
 }
 
 TEST(Information, OnlyTheTutorialEntryStartsANewBoard)

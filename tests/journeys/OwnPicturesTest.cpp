@@ -151,7 +151,7 @@ TEST_F(OwnPictures, AFeatheredCutBecomesTheBackgroundAndAnOwnSymbol)
     EXPECT_EQ(onlyPicture().texName, Main::BG);
 }
 
-TEST_F(OwnPictures, ABrokenPhotoEndsTheBusyScreenWithAToast)
+TEST_F(OwnPictures, ABrokenPhotoEndsTheBusyScreenWithAToastThatSaysSo)
 {
     device.photoToPick = photos.filePath("broken.jpg");
     ASSERT_TRUE(writePath(*device.photoToPick, "\xFF\xD8 and nothing more"));
@@ -161,7 +161,7 @@ TEST_F(OwnPictures, ABrokenPhotoEndsTheBusyScreenWithAToast)
         pick(command);
         tapText(button);
         EXPECT_EQ(topPopUp<ScreenPreloader>(), nullptr);
-        tapText(loc("ERROR"));
+        tapText(loc("PHOTO_UNREADABLE"));
     }
     EXPECT_NE(topPopUp<UserSymbolPanel>(), nullptr);
 }

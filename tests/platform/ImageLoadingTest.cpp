@@ -5,6 +5,8 @@
 #include "support/platform/Waiting.h"
 
 #include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
 
@@ -63,6 +65,104 @@ TEST(ImageLoading, APhotoArrivesUprightAndWithinTheLimits)
     setLargestImageSide(32);
     EXPECT_EQ(decodeImage(photo)->size(), QSize(16, 32));
     setLargestImageSide(formerLimit);
+}
+
+/// EXIF data of one entry, the orientation: 1 is upright, 2 to 8 ask for a mirror, a turn or both. Others
+/// stand for broken data: 0 and 9 are no orientation, 10 puts the entry far beyond the end.
+QByteArray exifOrientation(int orientation)
+{
+    QByteArray exif = QByteArray::fromHex("4d4d002a000000080001011200030000000100000000000000000000");
+    if (orientation == 10)
+        return exif.replace(4, 4, "\xFF\xFF\xFF\xF0");
+    return exif.replace(19, 1, QByteArray(1, char(orientation)));
+}
+
+QByteArray littleEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+/// A picture of four colours, stored with the orientation in its own format's way.
+QByteArray photoWith(const char* format, int orientation)
+{
+    constexpr QSize kSize(40, 20);
+    QImage quarters(kSize, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    for (int y = 0; y < kSize.height(); ++y) {
+        for (int x = 0; x < kSize.width(); ++x)
+            quarters.setPixel(x, y, colours[2 * (y * 2 / kSize.height()) + x * 2 / kSize.width()]);
+    }
+    QBuffer buffer;
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(100);
+    EXPECT_TRUE(writer.write(quarters));
+    QByteArray bytes = buffer.data();
+    const QByteArray exif = exifOrientation(orientation);
+    if (qstrcmp(format, "jpeg") == 0) {
+        QByteArray segment = QByteArray::fromHex("ffe10000") + "Exif" + QByteArray(2, '\0') + exif;
+        qToBigEndian<quint16>(segment.size() - 2, segment.data() + 2);
+        return bytes.insert(2, segment);
+    }
+    if (qstrcmp(format, "png") == 0) {
+        QByteArray chunk = "eXIf" + exif;
+        QByteArray length(4, '\0');
+        qToBigEndian<quint32>(exif.size(), length.data());
+        QByteArray crc(4, '\0');
+        quint32 sum = 0xFFFFFFFF;
+        for (const char byte : chunk) {
+            sum ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                sum = (sum >> 1) ^ (0xEDB88320 & (0 - (sum & 1)));
+        }
+        qToBigEndian<quint32>(~sum, crc.data());
+        constexpr int kAfterHeader = 33;
+        return bytes.insert(kAfterHeader, length + chunk + crc);
+    }
+    // The extended form of WebP, whose first chunk says that EXIF data follow the picture.
+    constexpr char kHasExif = 0x08;
+    const QByteArray canvas =
+        littleEndian(kSize.width() - 1).left(3) + littleEndian(kSize.height() - 1).left(3);
+    QByteArray body = "WEBPVP8X" + littleEndian(10) + kHasExif + QByteArray(3, '\0') + canvas +
+                      bytes.mid(12) + "EXIF" + littleEndian(exif.size()) + exif;
+    return "RIFF" + littleEndian(body.size()) + body;
+}
+
+/// The colours at the middles of the quarters, from the top left to the bottom right.
+QList<QRgb> quarterColours(const QImage& image)
+{
+    QList<QRgb> colours;
+    for (const QPointF share : {QPointF(0.25, 0.25), {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+        const QRgb colour = image.pixel(int(share.x() * image.width()), int(share.y() * image.height()));
+        colours.append(qRgb(qRed(colour) > 128 ? 255 : 0, qGreen(colour) > 128 ? 255 : 0,
+                            qBlue(colour) > 128 ? 255 : 0));
+    }
+    return colours;
+}
+
+TEST(ImageLoading, EveryFormatOfPhotoArrivesUprightLikeAJpeg)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const auto upright = decodeImage(photoWith("jpeg", orientation));
+        ASSERT_TRUE(upright);
+        for (const char* format : {"png", "webp"}) {
+            SCOPED_TRACE(testing::Message() << format << " " << orientation);
+            const auto photo = decodeImage(photoWith(format, orientation));
+            ASSERT_TRUE(photo);
+            EXPECT_EQ(photo->size(), upright->size());
+            EXPECT_EQ(quarterColours(*photo), quarterColours(*upright));
+        }
+    }
+    const auto asStored = decodeImage(photoWith("png", 1));
+    for (const int broken : {0, 9, 10}) {
+        for (const char* format : {"png", "webp"}) {
+            SCOPED_TRACE(testing::Message() << format << " " << broken);
+            const auto photo = decodeImage(photoWith(format, broken));
+            ASSERT_TRUE(photo);
+            EXPECT_EQ(quarterColours(*photo), quarterColours(*asStored));
+        }
+    }
 }
 
 TEST(ImageLoading, LoadsPremultipliedByAddressAndNamesAMissingFile)

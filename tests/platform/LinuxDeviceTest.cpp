@@ -8,6 +8,9 @@
 #include <QDBusArgument>
 #include <QDBusUnixFileDescriptor>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -16,9 +19,11 @@ namespace pictureboard {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr auto kPortal = "org.freedesktop.portal.Desktop";
 constexpr auto kSystemd = "org.freedesktop.systemd1";
+const PickerLook kLook{.title = "Choose a photo", .rowHeight = 80, .fontSize = 24};
 
 QImage picture()
 {
@@ -74,18 +79,58 @@ TEST_F(LinuxDeviceTest, ReportsAPhotoThatCannotBeWritten)
     EXPECT_FALSE(addPhoto());
 }
 
-TEST_F(LinuxDeviceTest, PicksAPhotoWithoutHoldingUpTheCaller)
+TEST_F(LinuxDeviceTest, PicksAPhotoThroughThePortalWhichTheDesktopDrawsForTouch)
+{
+    desktop.offer(kPortal);
+    const QString photo = home.filePath("a photo.png");
+    desktop.portalResults = {{"uris", QStringList{QUrl::fromLocalFile(photo).toString()}}};
+    QStringList picked;
+    const auto pick = [&] {
+        device().pickPhoto(kLook, &context, [&](const QString& path) { picked.append(path); });
+        return desktop.awaitCalls(int(desktop.calls.size()) + 1).constLast();
+    };
+
+    EXPECT_EQ(pick(), "OpenFile");
+    const QDBusMessage& call = desktop.calls.constLast();
+    EXPECT_EQ(call.signature(), "ssa{sv}");
+    EXPECT_EQ(call.arguments().at(1), kLook.title);
+    const auto options = qdbus_cast<QVariantMap>(call.arguments().constLast());
+    EXPECT_EQ(options["multiple"], false);
+    EXPECT_EQ(qvariant_cast<QDBusArgument>(options["filters"]).currentSignature(), "a(sa(us))");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picked.isEmpty(); }));
+    EXPECT_THAT(picked, ElementsAre(photo));
+
+    desktop.portalResponse = 1;
+    pick();
+    QTest::qWait(50);
+    EXPECT_THAT(picked, ElementsAre(photo)) << "a cancel picks nothing";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "and opens no other dialog";
+}
+
+TEST_F(LinuxDeviceTest, WithoutAPortalAFileDialogOfTheApplicationsSizesPicksAPhoto)
 {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    const QString photo = home.filePath("photo.png");
+    ASSERT_TRUE(home.mkpath(folders.pictures));
+    const QString photo = folders.pictures + "/photo.png";
     ASSERT_TRUE(picture().save(photo));
     QStringList picked;
 
     for (const auto answer : {&QDialog::reject, &QDialog::accept}) {
-        device().pickPhoto(&context, [&](const QString& path) { picked.append(path); });
+        device().pickPhoto(kLook, &context, [&](const QString& path) { picked.append(path); });
+        EXPECT_THAT(picked, IsEmpty()) << "the caller is not held up";
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         const QPointer dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
-        dialog->selectFile(photo);
+        for (const auto* button : dialog->findChildren<QPushButton*>(Qt::FindChildrenRecursively)) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->sizeHint().height(), kLook.rowHeight) << button->text().toStdString();
+            }
+        }
+        const auto* files = dialog->findChild<QListView*>("listView");
+        ASSERT_TRUE(files);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+        EXPECT_GE(files->sizeHintForRow(0), kLook.rowHeight);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("fileNameEdit"), "photo.png");
         std::invoke(answer, dialog.data());
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
     }

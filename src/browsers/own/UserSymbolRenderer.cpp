@@ -20,16 +20,18 @@ UserSymbolRenderer::UserSymbolRenderer()
         m_iconArrival.stop();
         m_deleteIcon->setVisible(false);
     });
-    connect(this, &PictureTile::pictureLoaded, this, [this] {
+    const auto showIcon = [this] {
         m_iconArrival = frameClock().delayCall(this, kIconDelay, [this] { m_deleteIcon->setVisible(true); });
-    });
+    };
+    connect(this, &PictureTile::pictureLoaded, this, showIcon);
+    connect(this, &PictureTile::pictureFailed, this, showIcon);
 }
 
 void UserSymbolRenderer::tapped(QPointF point)
 {
     if (m_deleteIcon->isVisible() && m_deleteIcon->bounds().contains(point))
         emit deleteTapped(index());
-    else
+    else if (!isUnreadable())
         PictureTile::tapped(point);
 }
 

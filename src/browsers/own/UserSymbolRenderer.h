@@ -5,7 +5,8 @@
 
 namespace pictureboard {
 
-/// The tile of an own symbol. Shortly after its picture has arrived it has a delete icon in the corner.
+/// The tile of an own symbol. Shortly after its picture has arrived, or has turned out to be unreadable, it
+/// has a delete icon in the corner. One whose picture cannot be read cannot be picked, only deleted.
 class UserSymbolRenderer : public PictureTile {
     Q_OBJECT
 

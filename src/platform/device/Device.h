@@ -7,6 +7,14 @@
 
 namespace pictureboard {
 
+/// How a dialog that the device draws for the application should look, so that it can be used by touch like
+/// the application's own screens. Lengths are in pixels.
+struct PickerLook {
+    QString title;
+    int rowHeight = 0;  ///< Of a row of a list, a button or a field; 0 leaves the device's own.
+    int fontSize = 0;
+};
+
 /// What the application asks of the device that it runs on. Nothing here waits, and a missing service is an
 /// ordinary state. A callback may run before its call returns, and never runs once its context is gone.
 ///
@@ -34,7 +42,7 @@ public:
 
     virtual bool canPickPhoto() const = 0;
     /// Lets the user choose an image file. Nothing is called when the user cancels.
-    virtual void pickPhoto(QObject* context, PhotoPicked picked) = 0;
+    virtual void pickPhoto(const PickerLook& look, QObject* context, PhotoPicked picked) = 0;
     virtual bool canAddPhoto() const = 0;
     virtual void addPhoto(const QImage& picture, QObject* context, Callback<> added) = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/device/LinuxDevice.h"
 
 #include "platform/device/PhotoLibrary.h"
+#include "platform/device/PortalPhotoPick.h"
 #include "platform/device/PortalSharing.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,12 @@ void LinuxDevice::openLink(const QUrl& link)
         QDesktopServices::openUrl(link);
 }
 
-void LinuxDevice::pickPhoto(QObject* context, PhotoPicked picked)
+void LinuxDevice::pickPhoto(const PickerLook& look, QObject* context, PhotoPicked picked)
 {
-    pickPhotoFile(m_folders.pictures, context, std::move(picked));
+    const auto withoutPortal = [folder = m_folders.pictures, look, context, picked] {
+        pickPhotoFile(folder, look, context, picked);
+    };
+    pickPhotoByPortal(m_bus(), m_folders.pictures, look.title, context, picked, withoutPortal);
 }
 
 void LinuxDevice::addPhoto(const QImage& picture, QObject* context, Callback<> added)

@@ -29,7 +29,9 @@ public:
     void openLink(const QUrl& link) override;
 
     bool canPickPhoto() const override { return true; }
-    void pickPhoto(QObject* context, PhotoPicked picked) override;
+    /// Through the desktop portal's file chooser, which the desktop draws for its own kind of screen; where
+    /// no portal answers, through a file dialog of the look given.
+    void pickPhoto(const PickerLook& look, QObject* context, PhotoPicked picked) override;
     bool canAddPhoto() const override { return !m_folders.pictures.isEmpty(); }
     void addPhoto(const QImage& picture, QObject* context, Callback<> added) override;
 

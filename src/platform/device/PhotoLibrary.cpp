@@ -7,19 +7,53 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QSplitter>
+#include <QToolButton>
 #include <QWindow>
 
 namespace pictureboard {
 namespace {
 
 constexpr int kPhotoQuality = 95;
-constexpr auto kPhotoFilter = "JPEG, PNG, GIF, WebP (*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG)";
+
+/// Every part that a finger touches is as high as a row of the application.
+constexpr auto kTouchStyle = R"(
+    * { font-size: %1px; }
+    QAbstractItemView::item, QPushButton, QComboBox, QLineEdit { min-height: %2px; }
+    QPushButton { min-width: %2px; }
+    QAbstractItemView, QPushButton { qproperty-iconSize: %1px %1px; }
+)";
+/// The places beside the files are about three rows wide.
+constexpr int kPlacesWidthInRows = 3;
+
+void applyLook(QFileDialog& dialog, const PickerLook& look)
+{
+    dialog.setWindowTitle(look.title);
+    // Names alone, for the columns of sizes and dates would leave them no room on a small screen.
+    dialog.setViewMode(QFileDialog::List);
+    if (look.rowHeight > 0 && look.fontSize > 0) {
+        dialog.setStyleSheet(QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight));
+        if (auto* places = dialog.findChild<QSplitter*>())
+            places->setSizes({kPlacesWidthInRows * look.rowHeight, places->width()});
+        // The dialog's own layout fixes the height of its row of tool buttons, so only their icons grow.
+        for (QToolButton* button : dialog.findChildren<QToolButton*>())
+            button->setIconSize({look.fontSize, look.fontSize});
+    }
+    if (const QWindow* window = QGuiApplication::focusWindow())
+        dialog.setGeometry(window->geometry());
+}
 
 }  // namespace
 
-void pickPhotoFile(const QString& folder, QObject* context, Device::PhotoPicked picked)
+const char* const kPhotoFilter =
+    "JPEG, PNG, GIF, WebP (*.jpg *.jpeg *.png *.gif *.webp *.JPG *.JPEG *.PNG *.GIF *.WEBP)";
+const QStringList kPhotoTypes{"image/jpeg", "image/png", "image/gif", "image/webp"};
+
+void pickPhotoFile(const QString& folder, const PickerLook& look, QObject* context,
+                   Device::PhotoPicked picked)
 {
     auto* dialog = new QFileDialog(nullptr, {}, folder, kPhotoFilter);
+    applyLook(*dialog, look);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

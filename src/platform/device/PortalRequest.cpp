@@ -28,7 +28,7 @@ PortalRequest::PortalRequest(const QDBusConnection& bus, const QString& portal, 
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
     const QString sender = m_bus.baseService().mid(1).replace('.', '_');
     m_path = QString("%1/request/%2/%3").arg(kPortalPath, sender, token);
-    m_bus.connect({}, m_path, kRequestInterface, "Response", this, SLOT(hearResponse(uint)));
+    m_bus.connect({}, m_path, kRequestInterface, "Response", this, SLOT(hearResponse(uint, QVariantMap)));
 
     const QString noParentWindow;
     options.insert("handle_token", token);
@@ -49,8 +49,9 @@ void PortalRequest::close()
         m_bus.send(QDBusMessage::createMethodCall(kService, m_path, kRequestInterface, "Close"));
 }
 
-void PortalRequest::hearResponse(uint code)
+void PortalRequest::hearResponse(uint code, const QVariantMap& results)
 {
+    m_results = results;
     emit responded(code == 0 ? Response::Success : code == 1 ? Response::Cancelled : Response::Failed);
 }
 

@@ -21,16 +21,20 @@ public:
     /// Tells the portal to end what the request began.
     void close();
 
+    /// What the portal answered with, such as the files that the user chose. Empty until it has answered.
+    const QVariantMap& results() const { return m_results; }
+
 signals:
     /// Never sent before the constructor has returned.
     void responded(PortalRequest::Response response);
 
 private slots:
-    void hearResponse(uint code);
+    void hearResponse(uint code, const QVariantMap& results);
 
 private:
     QDBusConnection m_bus;
     QString m_path;
+    QVariantMap m_results;
 };
 
 }  // namespace pictureboard

@@ -2,7 +2,7 @@
 
 namespace pictureboard {
 
-void FakeDevice::pickPhoto(QObject*, PhotoPicked picked)
+void FakeDevice::pickPhoto(const PickerLook&, QObject*, PhotoPicked picked)
 {
     ++photoPicks;
     if (photoToPick)

@@ -44,7 +44,7 @@ public:
     void openLink(const QUrl& link) override { openedLinks.append(link); }
 
     bool canPickPhoto() const override { return hasPhotoLibrary; }
-    void pickPhoto(QObject* context, PhotoPicked picked) override;
+    void pickPhoto(const PickerLook& look, QObject* context, PhotoPicked picked) override;
     bool canAddPhoto() const override { return hasPhotoLibrary; }
     void addPhoto(const QImage& picture, QObject* context, Callback<> added) override;
 

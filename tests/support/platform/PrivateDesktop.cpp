@@ -85,7 +85,7 @@ void PrivateDesktop::answer(const QDBusMessage& call)
     connection.send(call.createReply(QVariant::fromValue(QDBusObjectPath(lastRequestPath))));
     connection.send(QDBusMessage::createTargetedSignal(call.service(), lastRequestPath,
                                                        "org.freedesktop.portal.Request", "Response")
-                    << portalResponse << QVariantMap());
+                    << portalResponse << portalResults);
 }
 
 }  // namespace pictureboard

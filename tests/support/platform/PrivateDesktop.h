@@ -25,6 +25,7 @@ public:
 
     QList<QDBusMessage> calls;
     uint portalResponse = 0;
+    QVariantMap portalResults;
     QString lastRequestPath;
 
 private:

@@ -1,0 +1,122 @@
+#include "browsers/PictureTile.h"
+#include "browsers/own/UserSymbolPanel.h"
+#include "browsers/templates/TemplatePanel.h"
+#include "data/LoadData.h"
+#include "data/stores/OwnSymbols.h"
+#include "data/stores/Templates.h"
+#include "data/stores/UserFiles.h"
+#include "display/assets/AssetStore.h"
+#include "kit/lists/ListBase.h"
+#include "kit/panels/PopUps.h"
+#include "platform/Storage.h"
+#include "support/controls/TestScreen.h"
+#include "support/platform/Waiting.h"
+
+namespace pictureboard {
+namespace {
+
+TEST(PictureTiles, APictureOfExtremeShapeIsFittedInsideATileOfBoundedWidth)
+{
+    constexpr double kHeight = 100;
+    struct Case {
+        QSizeF natural;
+        double stripWidth;
+        double tileWidth;
+    };
+    const Case cases[] = {{{150, 100}, 1000, 150}, {{100, 100}, 1000, 100}, {{300, 100}, 1000, 300},
+                          {{5000, 1}, 1000, 300},  {{1, 5000}, 1000, 50},   {{5000, 1}, 250, 250},
+                          {{1, 5000}, 40, 40}};
+    for (const Case& test : cases) {
+        EXPECT_DOUBLE_EQ(tileWidth(test.natural, kHeight, test.stripWidth), test.tileWidth)
+            << test.natural.width() << " × " << test.natural.height() << " in " << test.stripWidth;
+    }
+}
+
+class PictureTilesOnScreen : public testing::Test, public TestScreen {
+protected:
+    QString addSymbol(const QImage& picture)
+    {
+        const auto address =
+            await<QString>([&](QObject* context, auto done) { addOwnSymbol(picture, context, done); });
+        EXPECT_TRUE(address);
+        return address ? *address : QString();
+    }
+
+    ListBase* openOwnSymbols()
+    {
+        auto* panel = popUps().showModal<UserSymbolPanel>();
+        QObject::connect(panel, &UserSymbolPanel::closed, [this](const QString& url) { picks << url; });
+        settle();
+        advance(0.2);
+        return find<ListBase>(panel);
+    }
+
+    /// The delete icon of a tile, where it shows.
+    static DisplayObject* deleteIconOn(ItemRenderer* tile)
+    {
+        const Texture icon = assets().texture("btn_delete");
+        for (Image* image : findAll<Image>(tile)) {
+            if (image->texture() == icon)
+                return image;
+        }
+        return nullptr;
+    }
+
+    QStringList picks;
+};
+
+TEST_F(PictureTilesOnScreen, AnOwnSymbolOfExtremeShapeOrUnreadableKeepsItsDeleteIconWithinReach)
+{
+    const QString unreadable = addSymbol(solidImage({40, 40}, Qt::red));
+    ASSERT_TRUE(writeFile(unreadable, "not a picture"));
+    addSymbol(solidImage({5000, 1}, Qt::blue));
+    ListBase* strip = openOwnSymbols();
+    ASSERT_EQ(strip->count(), 2);
+
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        strip->scrollToItem(index);
+        settle();
+        ItemRenderer* tile = strip->rendererAt(index);
+        ASSERT_TRUE(tile);
+        EXPECT_LE(tile->width(), 3 * tile->height());
+        const DisplayObject* icon = deleteIconOn(tile);
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(strip->boundsIn(nullptr).contains(icon->boundsIn(nullptr)));
+        EXPECT_TRUE(tile->boundsIn(nullptr).contains(icon->boundsIn(nullptr)));
+    }
+
+    ItemRenderer* broken = strip->rendererAt(1);
+    const QRectF place = broken->boundsIn(nullptr);
+    EXPECT_NE(pixel({place.left() + 1, place.center().y()}), pixel(place.center())) << "a frame shows";
+    saveShot("own-symbols-unreadable");
+    tap(broken);
+    EXPECT_TRUE(picks.isEmpty()) << "a picture that cannot be read cannot be put on the board";
+
+    tap(deleteIconOn(broken));
+    settle();
+    EXPECT_EQ(strip->count(), 1);
+    EXPECT_FALSE(fileExists(unreadable));
+}
+
+TEST_F(PictureTilesOnScreen, ATemplateWhosePreviewCannotBeReadShowsItsNameInAFrame)
+{
+    const TemplateDraft draft{
+        .uid = "broken", .name = "Broken preview", .image = newPreviewAddress(), .stage = {900, 600}};
+    ASSERT_TRUE(writeFile(draft.image, "not a picture"));
+    ASSERT_TRUE(await([&](QObject* context, auto done) { saveTemplate(draft, context, done); }));
+    popUps().showModal<TemplatePanel>();
+    settle();
+    ListBase* saved = findAll<ListBase>().back();
+    ASSERT_EQ(saved->count(), 1);
+
+    saveShot("template-unreadable");
+    ItemRenderer* tile = saved->rendererAt(0);
+    EXPECT_EQ(tile->size(), QSizeF(100, saved->height()));
+    const DisplayObject* name = findText(draft.name);
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(tile->boundsIn(nullptr).intersects(name->boundsIn(nullptr)));
+}
+
+}  // namespace
+}  // namespace pictureboard
