@@ -32,6 +32,12 @@ void printError(const QString& message)
     std::fprintf(stderr, "%s: %s\n", qPrintable(programName()), qPrintable(message));
 }
 
+void endWithError(const QString& message)
+{
+    printError(message);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void quitOnTermination()
 {
     // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -61,8 +67,7 @@ VitalStep::~VitalStep()
 
 void VitalStep::fail() const
 {
-    printError(m_failureMessage);
-    std::_Exit(EXIT_FAILURE);
+    endWithError(m_failureMessage);
 }
 
 }  // namespace pictureboard
