@@ -1,6 +1,7 @@
 #include "browsers/own/UserSymbolPanel.h"
 
 #include "controls/buttons/TextButton.h"
+#include "controls/dialogs/Notificator.h"
 #include "crop/PhotoRoad.h"
 #include "data/Loc.h"
 #include "data/stores/OwnSymbols.h"
@@ -52,8 +53,12 @@ void UserSymbolPanel::addStrip()
 void UserSymbolPanel::removeItem(int index)
 {
     const UserSymbolItem symbol = m_symbolList->item(index);
-    deleteOwnSymbol(symbol, this, [](const Result<>&) {});
-    m_symbolList->removeIf([&](const UserSymbolItem& item) { return item.uid == symbol.uid; });
+    deleteOwnSymbol(symbol, this, [this, uid = symbol.uid](const Result<>& deleted) {
+        if (deleted)
+            m_symbolList->removeIf([&](const UserSymbolItem& item) { return item.uid == uid; });
+        else
+            showToast(loc("DELETE_ERROR"), NotifType::Error);
+    });
 }
 
 }  // namespace pictureboard
