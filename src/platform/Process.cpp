@@ -49,7 +49,7 @@ void quitOnTermination()
     action.sa_handler = [](int) { eventfd_write(terminationEvent, 1); };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
+        sigaction(signal, &action, nullptr);  // Fails only for a signal that cannot be caught.
 }
 
 VitalStep::VitalStep(const char* failureMessage)

@@ -29,7 +29,8 @@ void addOwnSymbol(const QImage& picture, QObject* context, Callback<QString> don
         const QString address = newOwnPictureAddress();
         if (const auto written = writeOwnPicture(address, picture); !written)
             return written.failure();
-        std::ignore = session.insert("usersymbols", {"source"}, {{address}});
+        if (const auto inserted = session.insert("usersymbols", {"source"}, {{address}}); !inserted)
+            return inserted.failure();
         return address;
     };
     LoadData::connUser->run(context, add, std::move(done));

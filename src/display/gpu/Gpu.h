@@ -50,7 +50,7 @@ public:
     bool isOpen() const { return m_context != nullptr; }
 
     /// Makes the context again if it has been lost. False while that is not possible.
-    bool makeCurrent(QSurface* surface);
+    [[nodiscard]] bool makeCurrent(QSurface* surface);
     /// Stops drawing on a surface that is about to go.
     void leaveSurface(const QSurface* surface);
     RenderTarget windowTarget(QSize size) const;

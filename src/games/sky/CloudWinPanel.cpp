@@ -61,6 +61,7 @@ void CloudWinPanel::celebrate()
 
     SoundManager::getInstance().addSound(kFireworksSound, Sound::load("assets/sound/firework.mp3"));
     SoundManager::getInstance().playSound(kFireworksSound);
+    // Fireworks that have ended already have nothing left to stop.
     connect(this, &Disposable::disposing, this,
             [] { std::ignore = SoundManager::getInstance().stopSound(kFireworksSound); });
 }
