@@ -69,7 +69,8 @@ private:
 
 Gpu& currentGpu()
 {
-    Q_ASSERT(theGpu);
+    if (!theGpu)
+        qFatal("currentGpu() is used while there is no Gpu");
     return *theGpu;
 }
 
