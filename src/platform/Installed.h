@@ -11,7 +11,7 @@ namespace pictureboard {
 template <typename T>
 class Installed {
 public:
-    explicit Installed(const char* name)
+    constexpr explicit Installed(const char* name)
         : m_name(name)
     {
     }

@@ -61,7 +61,8 @@ public:
         if (!screenshot().save(file))
             std::cerr << "Cannot write " << qPrintable(file) << '\n';
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
-            std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << std::endl;
+            std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << '\n'
+                      << std::flush;
     }
 
     /// Taps away the hint that a screen shows the first time, after its picture is taken, and waits while
@@ -331,7 +332,8 @@ void walkTutorial(Launch launch, const QDir& folder)
 void walk(const Launch& launch, const QDir& folder)
 {
     std::cout << launch.size.width() << 'x' << launch.size.height() << ' ' << qPrintable(launch.locale)
-              << std::endl;
+              << '\n'
+              << std::flush;
     Walker app(launch, folder);
     walkDrawer(app);
     walkOpenMenu(app);
