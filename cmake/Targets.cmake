@@ -14,12 +14,14 @@ function(pictureboard_automoc target)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
-# pictureboard_library(<folder> <libraries it uses>...)
+# pictureboard_library(<folder> <libraries it uses>... QT <Qt modules its files may include>...)
+# Every folder links all of Qt through common; the modules are named for scripts/check-layers.
 function(pictureboard_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" QT)
     pictureboard_sources(sources ${folder})
     add_library(${folder} STATIC ${sources})
     pictureboard_automoc(${folder})
-    target_link_libraries(${folder} PUBLIC common ${ARGN})
+    target_link_libraries(${folder} PUBLIC common ${layer_UNPARSED_ARGUMENTS})
     target_precompile_headers(${folder} REUSE_FROM common)
 endfunction()
 

@@ -3,6 +3,7 @@
 #include "data/records/AffirmRows.h"
 #include "data/records/SymbolItem.h"
 #include "data/records/TemplateRows.h"
+#include "platform/Installed.h"
 #include "platform/SqlConnection.h"
 
 namespace pictureboard {
@@ -25,8 +26,8 @@ struct LoadData {
     /// when it takes writes.
     static inline QString readOnlyFolder;
 
-    static inline std::unique_ptr<SqlConnection> conn;      ///< The catalogue.
-    static inline std::unique_ptr<SqlConnection> connUser;  ///< The user database.
+    static inline Installed<SqlConnection> conn{"The catalogue's connection"};
+    static inline Installed<SqlConnection> connUser{"The user database's connection"};
 
     static inline QList<SymbolItem> symbols;
     static inline QList<SymbolItem> symbolsCat;  ///< One for each run of symbols of one category.

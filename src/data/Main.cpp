@@ -14,27 +14,6 @@ constexpr int kTallestLowStage = 480;
 constexpr int kWidestSmallStage = 800;
 constexpr int kNarrowestLargeStage = 1300;
 
-/// Every static that changes.
-auto variables()
-{
-    using M = Main;
-    return std::tie(
-        M::LOCALE, M::APP_URL, M::ASSETS_URL, M::AD_XML_URL, M::AD_IMAGE_URL, M::CONTACT_MAIL,
-        M::FACEBOOK_APP_ID, M::SEARCH_URL, M::SEARCH_KEY, M::SEARCH_ENGINE, M::OTHER_APPS, M::GUIDE_VIDEO_URL,
-        M::WEIGHT_VIDEO_URL, M::LOVE_VIDEO_URL, M::APP_SCALE, M::GAP, M::SMALL_VERY_FONT_SIZE,
-        M::SMALL_FONT_SIZE, M::MIDDLE_FONT_SIZE, M::BIG_FONT_SIZE, M::STAGE_WIDTH, M::STAGE_HEIGHT,
-        M::HEADER_HEIGHT, M::SIZE_SYMBOL, M::SIZE_ICON, M::BG, M::LAST_VISIT, M::MULTITOUCH, M::GUARDLINE,
-        M::MUSIC, M::ANIM_SPEED, M::MODE, M::LAST_LINE, M::LAST_PATTERN, M::LEFT_LINE, M::RIGHT_LINE,
-        M::MODE_LINE, M::SIZE_LINE, M::PAT_SIZE_1, M::PAT_SIZE_2, M::PAT_SIZE_3, M::PAT_ROTATE,
-        M::PAT_CHANGE_SIZE, M::LAST_SELECTED_CATEGORY, M::LAST_SELECTED_CATEGORY_AFF, M::SEARCH_LIMIT,
-        M::SEARCH_TIMES, M::STARTS_SEARCH, M::STARTS_WEBTEMPLATE, M::STARTS_ANIMATOR, M::STARTS_PUSHES,
-        M::STARTS_APP, M::STARTS_CLOUDGAME, M::CLOUD_SCORE, M::TEMPLATE, M::LAST_SELECTED_SYMBOL,
-        M::LAST_SYMBOL_PAGE, M::LAST_TEMPLATE_PAGE, M::LAST_WEB_MODE, M::CHOSEN_THICKNESS, M::LAST_COLOR_MIX);
-}
-
-const auto kBeforeStart =
-    std::apply([](const auto&... values) { return std::tuple(values...); }, variables());
-
 /// A host's address with a path after it, or nothing when the host is not set.
 QString addressAt(const QString& setting, const QString& path = {})
 {
@@ -94,7 +73,10 @@ void Main::reset()
 {
     LoadData::close();
     Loc::clear();
-    variables() = kBeforeStart;
+    edition = {};
+    metrics = {};
+    options = {};
+    run = {};
 }
 
 void Main::saveOpt(Option option, const QVariant& value)

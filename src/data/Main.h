@@ -22,12 +22,105 @@ struct ColorFamily {
 struct ColorMix {
     double hue = 0;
     double tone = 50;  ///< Saturation and brightness in one.
+
+    bool operator==(const ColorMix&) const = default;
 };
 
 enum class DrawMode { Line, Spray };
 enum class WebMode { Symbol, Template };
 
+/// The edition and its build settings. An empty address means that there is nobody to contact.
+struct EditionSettings {
+    QString LOCALE = "en";
+    QString APP_URL;       ///< Its page in the store.
+    QString ASSETS_URL;    ///< The maker's site, without a closing slash.
+    QString AD_XML_URL;    ///< The promotion feed's folder, with a closing slash.
+    QString AD_IMAGE_URL;  ///< The folder of the feed's icons, likewise.
+    QString CONTACT_MAIL;
+    QString FACEBOOK_APP_ID;
+    QString SEARCH_URL;  ///< The image search service, without a closing slash.
+    QString SEARCH_KEY;
+    QString SEARCH_ENGINE;
+    QStringList OTHER_APPS;  ///< Each is "name|description|icon file|store page".
+    QString GUIDE_VIDEO_URL;
+    QString WEIGHT_VIDEO_URL;
+    QString LOVE_VIDEO_URL;
+
+    bool operator==(const EditionSettings&) const = default;
+};
+
+/// The sizes that screens are laid out with, which follow the stage.
+struct LayoutMetrics {
+    int APP_SCALE = 1;
+    double GAP = 10;
+    double SMALL_VERY_FONT_SIZE = 10;
+    double SMALL_FONT_SIZE = 11;
+    double MIDDLE_FONT_SIZE = 18;
+    double BIG_FONT_SIZE = 24;
+    int STAGE_WIDTH = 1024;
+    int STAGE_HEIGHT = 768;
+    int HEADER_HEIGHT = 88;
+    int SIZE_SYMBOL = 128;
+    int SIZE_ICON = 64;
+
+    bool operator==(const LayoutMetrics&) const = default;
+};
+
+/// The values of the options row, as it was read or last saved.
+struct OptionMirrors {
+    QString BG = "9.jpg";
+    QString LAST_VISIT;
+    bool MULTITOUCH = false;
+    bool GUARDLINE = true;
+    bool MUSIC = true;
+    int ANIM_SPEED = 10;
+    DrawMode MODE = DrawMode::Line;
+    QString LAST_LINE = "tex_1";
+    QString LAST_PATTERN = "pt_4";
+    int LEFT_LINE = 3;
+    int RIGHT_LINE = 1;
+    bool MODE_LINE = false;  ///< Whether the texture repeats along the line.
+    int SIZE_LINE = 11;
+    double PAT_SIZE_1 = 11;    ///< Stamp size.
+    double PAT_SIZE_2 = 11;    ///< Dispersion.
+    double PAT_SIZE_3 = 0.05;  ///< Density.
+    bool PAT_ROTATE = true;
+    bool PAT_CHANGE_SIZE = true;
+    int LAST_SELECTED_CATEGORY = -1;
+    int LAST_SELECTED_CATEGORY_AFF = -1;
+    std::chrono::milliseconds SEARCH_LIMIT{0};  ///< When the current search window began.
+    int SEARCH_TIMES = 0;
+
+    // Packed counters. A hint's is 1 once it was shown.
+    int STARTS_SEARCH = 0;
+    int STARTS_WEBTEMPLATE = 0;
+    int STARTS_ANIMATOR = 0;
+    int STARTS_PUSHES = 0;
+    int STARTS_APP = 0;  ///< The number of starts, this one included.
+    int STARTS_CLOUDGAME = 0;
+    int CLOUD_SCORE = 0;
+
+    bool operator==(const OptionMirrors&) const = default;
+};
+
+/// What one run remembers and no file keeps.
+struct RunState {
+    std::optional<QString> TEMPLATE;  ///< The uid of the user template that is open, if one is.
+    int LAST_SELECTED_SYMBOL = -1;
+    int LAST_SYMBOL_PAGE = 0;
+    int LAST_TEMPLATE_PAGE = 0;
+    WebMode LAST_WEB_MODE = WebMode::Symbol;
+    std::optional<double> CHOSEN_THICKNESS;  ///< SIZE_LINE with its fraction, once it is chosen.
+    std::optional<ColorMix> LAST_COLOR_MIX;  ///< None until a slider has moved.
+
+    bool operator==(const RunState&) const = default;
+};
+
 /// The application's configuration and shared state, read directly on the application's thread.
+///
+/// What changes lies in four groups, each a value whose defaults are those before the start, so that reset()
+/// sets each back in one assignment and a new field cannot be forgotten there. The rest of the program reads
+/// the fields through the names below, which refer into the groups.
 struct Main {
     Main() = delete;
 
@@ -48,36 +141,41 @@ struct Main {
     /// Stores CLOUD_SCORE.
     static void saveScore();
 
-    // The edition and its build settings. An empty address means that there is nobody to contact.
-    static inline QString LOCALE = "en";
+    static inline EditionSettings edition;  ///< Written by setEdition().
+    static inline LayoutMetrics metrics;    ///< Written by measure().
+    static inline OptionMirrors options;    ///< Written by readOptions() and saveOpt(); counters directly.
+    static inline RunState run;             ///< Written by the screens that remember something.
+
+    // The edition and its build settings.
+    static inline QString& LOCALE = edition.LOCALE;
     static inline const QString STORE = "google";
     static inline const QString AD_ID = "11";  ///< This application's own row in the promotion feed.
-    static inline QString APP_URL;             ///< Its page in the store.
-    static inline QString ASSETS_URL;          ///< The maker's site, without a closing slash.
-    static inline QString AD_XML_URL;          ///< The promotion feed's folder, with a closing slash.
-    static inline QString AD_IMAGE_URL;        ///< The folder of the feed's icons, likewise.
-    static inline QString CONTACT_MAIL;
-    static inline QString FACEBOOK_APP_ID;
-    static inline QString SEARCH_URL;  ///< The image search service, without a closing slash.
-    static inline QString SEARCH_KEY;
-    static inline QString SEARCH_ENGINE;
-    static inline QStringList OTHER_APPS;  ///< Each is "name|description|icon file|store page".
-    static inline QString GUIDE_VIDEO_URL;
-    static inline QString WEIGHT_VIDEO_URL;
-    static inline QString LOVE_VIDEO_URL;
+    static inline QString& APP_URL = edition.APP_URL;
+    static inline QString& ASSETS_URL = edition.ASSETS_URL;
+    static inline QString& AD_XML_URL = edition.AD_XML_URL;
+    static inline QString& AD_IMAGE_URL = edition.AD_IMAGE_URL;
+    static inline QString& CONTACT_MAIL = edition.CONTACT_MAIL;
+    static inline QString& FACEBOOK_APP_ID = edition.FACEBOOK_APP_ID;
+    static inline QString& SEARCH_URL = edition.SEARCH_URL;
+    static inline QString& SEARCH_KEY = edition.SEARCH_KEY;
+    static inline QString& SEARCH_ENGINE = edition.SEARCH_ENGINE;
+    static inline QStringList& OTHER_APPS = edition.OTHER_APPS;
+    static inline QString& GUIDE_VIDEO_URL = edition.GUIDE_VIDEO_URL;
+    static inline QString& WEIGHT_VIDEO_URL = edition.WEIGHT_VIDEO_URL;
+    static inline QString& LOVE_VIDEO_URL = edition.LOVE_VIDEO_URL;
 
     // Layout metrics.
-    static inline int APP_SCALE = 1;
-    static inline double GAP = 10;
-    static inline double SMALL_VERY_FONT_SIZE = 10;
-    static inline double SMALL_FONT_SIZE = 11;
-    static inline double MIDDLE_FONT_SIZE = 18;
-    static inline double BIG_FONT_SIZE = 24;
-    static inline int STAGE_WIDTH = 1024;
-    static inline int STAGE_HEIGHT = 768;
-    static inline int HEADER_HEIGHT = 88;
-    static inline int SIZE_SYMBOL = 128;
-    static inline int SIZE_ICON = 64;
+    static inline int& APP_SCALE = metrics.APP_SCALE;
+    static inline double& GAP = metrics.GAP;
+    static inline double& SMALL_VERY_FONT_SIZE = metrics.SMALL_VERY_FONT_SIZE;
+    static inline double& SMALL_FONT_SIZE = metrics.SMALL_FONT_SIZE;
+    static inline double& MIDDLE_FONT_SIZE = metrics.MIDDLE_FONT_SIZE;
+    static inline double& BIG_FONT_SIZE = metrics.BIG_FONT_SIZE;
+    static inline int& STAGE_WIDTH = metrics.STAGE_WIDTH;
+    static inline int& STAGE_HEIGHT = metrics.STAGE_HEIGHT;
+    static inline int& HEADER_HEIGHT = metrics.HEADER_HEIGHT;
+    static inline int& SIZE_SYMBOL = metrics.SIZE_SYMBOL;
+    static inline int& SIZE_ICON = metrics.SIZE_ICON;
 
     // Fixed values.
     static constexpr int TEMPLATE_W = 1024;  ///< The stage that built-in templates are laid out for.
@@ -97,47 +195,46 @@ struct Main {
                                           "impact", "beast", "hortensia",   "iceage",  "irina",   "script"};
 
     // Mirrors of the options row: change them through saveOpt().
-    static inline QString BG = "9.jpg";
-    static inline QString LAST_VISIT;
-    static inline bool MULTITOUCH = false;
-    static inline bool GUARDLINE = true;
-    static inline bool MUSIC = true;
-    static inline int ANIM_SPEED = 10;
-    static inline DrawMode MODE = DrawMode::Line;
-    static inline QString LAST_LINE = "tex_1";
-    static inline QString LAST_PATTERN = "pt_4";
-    static inline int LEFT_LINE = 3;
-    static inline int RIGHT_LINE = 1;
-    static inline bool MODE_LINE = false;  ///< Whether the texture repeats along the line.
-    static inline int SIZE_LINE = 11;
-    static inline double PAT_SIZE_1 = 11;    ///< Stamp size.
-    static inline double PAT_SIZE_2 = 11;    ///< Dispersion.
-    static inline double PAT_SIZE_3 = 0.05;  ///< Density.
-    static inline bool PAT_ROTATE = true;
-    static inline bool PAT_CHANGE_SIZE = true;
-    static inline int LAST_SELECTED_CATEGORY = -1;
-    static inline int LAST_SELECTED_CATEGORY_AFF = -1;
-    static inline std::chrono::milliseconds SEARCH_LIMIT{0};  ///< When the current search window began.
-    static inline int SEARCH_TIMES = 0;
+    static inline QString& BG = options.BG;
+    static inline QString& LAST_VISIT = options.LAST_VISIT;
+    static inline bool& MULTITOUCH = options.MULTITOUCH;
+    static inline bool& GUARDLINE = options.GUARDLINE;
+    static inline bool& MUSIC = options.MUSIC;
+    static inline int& ANIM_SPEED = options.ANIM_SPEED;
+    static inline DrawMode& MODE = options.MODE;
+    static inline QString& LAST_LINE = options.LAST_LINE;
+    static inline QString& LAST_PATTERN = options.LAST_PATTERN;
+    static inline int& LEFT_LINE = options.LEFT_LINE;
+    static inline int& RIGHT_LINE = options.RIGHT_LINE;
+    static inline bool& MODE_LINE = options.MODE_LINE;
+    static inline int& SIZE_LINE = options.SIZE_LINE;
+    static inline double& PAT_SIZE_1 = options.PAT_SIZE_1;
+    static inline double& PAT_SIZE_2 = options.PAT_SIZE_2;
+    static inline double& PAT_SIZE_3 = options.PAT_SIZE_3;
+    static inline bool& PAT_ROTATE = options.PAT_ROTATE;
+    static inline bool& PAT_CHANGE_SIZE = options.PAT_CHANGE_SIZE;
+    static inline int& LAST_SELECTED_CATEGORY = options.LAST_SELECTED_CATEGORY;
+    static inline int& LAST_SELECTED_CATEGORY_AFF = options.LAST_SELECTED_CATEGORY_AFF;
+    static inline std::chrono::milliseconds& SEARCH_LIMIT = options.SEARCH_LIMIT;
+    static inline int& SEARCH_TIMES = options.SEARCH_TIMES;
 
-    // Packed counters: set one, then call saveStarts() or saveScore(). A hint's is 1 once it was shown.
-    static inline int STARTS_SEARCH = 0;
-    static inline int STARTS_WEBTEMPLATE = 0;
-    static inline int STARTS_ANIMATOR = 0;
-    static inline int STARTS_PUSHES = 0;
-    static inline int STARTS_APP = 0;  ///< The number of starts, this one included.
-    static inline int STARTS_CLOUDGAME = 0;
-    static inline int CLOUD_SCORE = 0;
+    // Packed counters: set one, then call saveStarts() or saveScore().
+    static inline int& STARTS_SEARCH = options.STARTS_SEARCH;
+    static inline int& STARTS_WEBTEMPLATE = options.STARTS_WEBTEMPLATE;
+    static inline int& STARTS_ANIMATOR = options.STARTS_ANIMATOR;
+    static inline int& STARTS_PUSHES = options.STARTS_PUSHES;
+    static inline int& STARTS_APP = options.STARTS_APP;
+    static inline int& STARTS_CLOUDGAME = options.STARTS_CLOUDGAME;
+    static inline int& CLOUD_SCORE = options.CLOUD_SCORE;
 
     // The state of one run.
-    static inline std::optional<QString> TEMPLATE;  ///< The uid of the user template that is open, if one is.
-    static inline int LAST_SELECTED_SYMBOL = -1;
-    static inline int LAST_SYMBOL_PAGE = 0;
-    static inline int LAST_TEMPLATE_PAGE = 0;
-    static inline WebMode LAST_WEB_MODE = WebMode::Symbol;
-    static inline std::optional<double>
-        CHOSEN_THICKNESS;  ///< SIZE_LINE with its fraction, once it is chosen.
-    static inline std::optional<ColorMix> LAST_COLOR_MIX;  ///< None until a slider has moved.
+    static inline std::optional<QString>& TEMPLATE = run.TEMPLATE;
+    static inline int& LAST_SELECTED_SYMBOL = run.LAST_SELECTED_SYMBOL;
+    static inline int& LAST_SYMBOL_PAGE = run.LAST_SYMBOL_PAGE;
+    static inline int& LAST_TEMPLATE_PAGE = run.LAST_TEMPLATE_PAGE;
+    static inline WebMode& LAST_WEB_MODE = run.LAST_WEB_MODE;
+    static inline std::optional<double>& CHOSEN_THICKNESS = run.CHOSEN_THICKNESS;
+    static inline std::optional<ColorMix>& LAST_COLOR_MIX = run.LAST_COLOR_MIX;
 };
 
 }  // namespace pictureboard

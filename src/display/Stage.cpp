@@ -11,7 +11,8 @@ Stage* theStage = nullptr;
 
 Stage& currentStage()
 {
-    Q_ASSERT(theStage);
+    if (!theStage)
+        qFatal("currentStage() is used while there is no Stage");
     return *theStage;
 }
 

@@ -43,13 +43,13 @@ void Control::applyStyle()
 
 QSizeF Control::size() const
 {
-    // Measuring is lazy, and changes nothing that a caller could tell from its having been done before.
+    // Measuring is lazy: what it changes is the memo of sizes and the rows that a list binds to measure them,
+    // which no caller can tell from their having been made before. It never changes the look.
     return const_cast<Control*>(this)->sizeFor(m_assigned);
 }
 
 QSizeF Control::sizeFor(const Extent& given)
 {
-    applyStyle();
     const Extent sides = sidesFor(given);
     if (sides.width && sides.height)
         return {*sides.width, *sides.height};

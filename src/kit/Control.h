@@ -18,7 +18,8 @@ public:
     const QString& styleName() const { return m_styleName; }
     /// A control that has been styled under another name takes the new look at once.
     void setStyleName(const QString& name);
-    /// Takes the style sheet's look now instead of on joining the stage, so that it can be overridden.
+    /// Takes the style sheet's look now instead of on joining the stage, so that it can be overridden or
+    /// measured with it.
     void applyStyle();
     /// What the style sheet knows the control as.
     virtual std::type_index kind() const { return typeid(*this); }

@@ -32,6 +32,12 @@ void printError(const QString& message)
     std::fprintf(stderr, "%s: %s\n", qPrintable(programName()), qPrintable(message));
 }
 
+void endWithError(const QString& message)
+{
+    printError(message);
+    std::_Exit(EXIT_FAILURE);
+}
+
 void quitOnTermination()
 {
     // A signal handler may do next to nothing, so it only wakes the event loop.
@@ -43,7 +49,7 @@ void quitOnTermination()
     action.sa_handler = [](int) { eventfd_write(terminationEvent, 1); };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
+        sigaction(signal, &action, nullptr);  // Fails only for a signal that cannot be caught.
 }
 
 VitalStep::VitalStep(const char* failureMessage)
@@ -61,8 +67,7 @@ VitalStep::~VitalStep()
 
 void VitalStep::fail() const
 {
-    printError(m_failureMessage);
-    std::_Exit(EXIT_FAILURE);
+    endWithError(m_failureMessage);
 }
 
 }  // namespace pictureboard

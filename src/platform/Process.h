@@ -12,6 +12,9 @@ QString programName();
 /// Writes one line, after the program's name, to standard error.
 void printError(const QString& message);
 
+/// Writes the message as printError() does and ends the process with a failure status at once.
+[[noreturn]] void endWithError(const QString& message);
+
 /// From now on, the first SIGINT, SIGTERM or SIGHUP ends the event loop, so that pending writes are finished.
 /// Call it once the application object exists.
 void quitOnTermination();

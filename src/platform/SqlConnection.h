@@ -22,7 +22,7 @@ public:
         m_worker.run(context, std::move(job), std::move(done));
     }
 
-    /// Runs a statement whose outcome nobody waits for.
+    /// Runs a statement whose outcome nobody waits for. A failure goes to the log.
     void post(const QString& sql, const QVariantList& values);
 
 private:

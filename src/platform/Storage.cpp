@@ -81,6 +81,7 @@ void syncFolder(const QString& path)
     const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
+    // Best effort: the names are there all the same, and only a crash of the system could lose them.
     ::fsync(folder);
     ::close(folder);
 }

@@ -101,6 +101,7 @@ void SoundManager::crossFade(const QString& fadeOutId, const QString& fadeInId, 
         playSound(fadeInId, 0, fadeInRepetitions);
     tweenVolume(fadeOutId, 0, seconds);
     tweenVolume(fadeInId, fadeInVolume, seconds);
+    // A sound that has ended or been stopped meanwhile has nothing left to stop.
     frameClock().delayCall(this, seconds, [this, fadeOutId] { std::ignore = stopSound(fadeOutId); });
 }
 

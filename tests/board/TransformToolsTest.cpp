@@ -133,7 +133,7 @@ TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
 {
     const auto pick = [&](ColorControl* swatch, Rgb color) {
         tap(swatch);
-        ColorPicker* picker = find<ColorPicker>();
+        auto* picker = find<ColorPicker>();
         ASSERT_TRUE(picker);
         emit picker->completed(color);
         picker->dispose();

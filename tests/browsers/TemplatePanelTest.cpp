@@ -62,7 +62,7 @@ TEST(TemplatePanelTest, TheFirstTapRevealsAndTheSecondOpens)
 {
     Browser browser;
     browser.open(0);
-    const BuiltinTemplateRow row = LoadData::builtinTemplates[1];
+    const BuiltinTemplateRow& row = LoadData::builtinTemplates[1];
     EXPECT_FALSE(findText(row.name));
 
     browser.tapTile(browser.builtin, 1);

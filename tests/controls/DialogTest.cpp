@@ -118,7 +118,7 @@ TEST(DialogHeader, HoldsItsItemsOnEveryStage)
         TestScreen screen(size, "ru");
         QStringList answers;
         popUps().showModal<Editor>(answers);
-        popUps().show<Browser>(PopUpOptions::floating())->setY(size.height() / 2);
+        popUps().show<Browser>(PopUpOptions::floating())->setY(size.height() / 2.0);
         screen.saveShot("headers");
 
         for (const Header* header : findAll<Header>()) {

@@ -33,5 +33,27 @@ TEST(Main, MetricsFollowTheStage)
     EXPECT_EQ(Main::GAP, 10);
 }
 
+TEST(Main, ResetRestoresEveryGroup)
+{
+    Main::setEdition("ru");
+    Main::measure({2560, 1600});
+    Main::BG = "3.jpg";
+    Main::CLOUD_SCORE = 7;
+    Main::TEMPLATE = "uid";
+    Main::LAST_COLOR_MIX = ColorMix{.hue = 90};
+    EXPECT_EQ(Main::edition.LOCALE, "ru") << "the names refer into the groups";
+    EXPECT_EQ(Main::metrics.STAGE_WIDTH, 2560);
+    EXPECT_EQ(Main::options.BG, "3.jpg");
+    EXPECT_EQ(Main::run.TEMPLATE, "uid");
+
+    Main::reset();
+    EXPECT_EQ(Main::edition, EditionSettings());
+    EXPECT_EQ(Main::metrics, LayoutMetrics());
+    EXPECT_EQ(Main::options, OptionMirrors());
+    EXPECT_EQ(Main::run, RunState());
+    EXPECT_EQ(Main::LOCALE, "en");
+    EXPECT_EQ(Main::stageSize(), QSize(1024, 768));
+}
+
 }  // namespace
 }  // namespace pictureboard

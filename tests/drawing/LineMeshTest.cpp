@@ -124,7 +124,7 @@ TEST(LineMesh, LeavesOutThePointsAtWhichTheBandHardlyBends)
     const QPointF turnBack = path[path.size() - 4];
     const MeshGeometry mesh = lineMesh(path, {.thickness = 20});
 
-    const qsizetype kept = static_cast<qsizetype>(mesh.vertices.size() / 2);
+    const auto kept = static_cast<qsizetype>(mesh.vertices.size() / 2);
     EXPECT_LT(kept, path.size() / 4);
     const QPolygonF band = bandPath(mesh, kept);
     for (const QPointF point : path)

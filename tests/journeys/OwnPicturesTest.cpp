@@ -12,6 +12,8 @@
 #include "elements/Picture.h"
 #include "platform/Storage.h"
 #include "support/app/Journey.h"
+#include "support/data/LoadedData.h"
+#include "support/platform/Waiting.h"
 
 #include <QImageWriter>
 #include <QPainter>
@@ -192,6 +194,22 @@ TEST_F(OwnPictures, TheNewestSymbolComesFirstAndItsIconDeletesIt)
     ASSERT_EQ(findAll<UserSymbolRenderer>().size(), 1U);
     tap(find<UserSymbolRenderer>());
     EXPECT_EQ(onlyPicture().texName, urls[0]);
+}
+
+TEST_F(OwnPictures, ASymbolThatCannotBeDeletedStaysAndSaysSo)
+{
+    ASSERT_TRUE(await<QString>(std::bind_front(addOwnSymbol, solidImage({60, 90}, Qt::red))));
+    queryUserDatabase(
+        "CREATE TRIGGER kept BEFORE DELETE ON usersymbols BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    pick(MenuCommand::OwnSymbols);
+    settle();
+    advance(0.1);
+    tap(find<UserSymbolRenderer>()->childrenOfType<Image>().back());
+    settle();
+
+    EXPECT_EQ(findAll<UserSymbolRenderer>().size(), 1U);
+    ASSERT_NE(find<Notificator>(), nullptr);
+    EXPECT_TRUE(find<Notificator>()->text().startsWith(loc("FAILED_DELETE")));
 }
 
 }  // namespace

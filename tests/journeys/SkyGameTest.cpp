@@ -172,7 +172,7 @@ TEST(SkyGame, FitsEveryScreen)
         const QRectF time = findText(loc("START_TIMER"))->boundsIn(&app.stage());
         EXPECT_EQ(score.top(), 0);
         EXPECT_EQ(time.height(), 2 * Main::GAP);
-        EXPECT_NEAR((score.left() + time.right()) / 2, launch.size.width() / 2 + Main::GAP, 1);
+        EXPECT_NEAR((score.left() + time.right()) / 2, launch.size.width() / 2.0 + Main::GAP, 1);
         EXPECT_THAT(shrunkTexts(find<CloudGame>()), testing::IsEmpty());
 
         catchFlyingElement(app);

@@ -37,8 +37,8 @@ TEST_F(Buttons, TriggerOnlyWhenEnabledAndTheTouchEndsOnThem)
 TEST_F(Buttons, AnEnlargedTouchAreaNeverTakesFromANearerButton)
 {
     auto* row = stage().add<LayoutGroup>(Row{.gap = 10});
-    Button* first = addBox<Button>(*row->add<LayoutGroup>(), {20, 20});
-    Button* second = addBox<Button>(*row->add<LayoutGroup>(), {20, 20});
+    auto* first = addBox<Button>(*row->add<LayoutGroup>(), {20, 20});
+    auto* second = addBox<Button>(*row->add<LayoutGroup>(), {20, 20});
     for (Button* button : {first, second})
         button->setMinTouchSize({100, 100});
 

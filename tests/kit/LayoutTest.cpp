@@ -92,7 +92,10 @@ TEST_F(Layouts, OneRuleStylesAControlOnceByExactKindAndName)
 
     EXPECT_EQ(stage().add<Button>("", "unknown")->width(), 10);
     EXPECT_EQ(stage().add<Check>("", "wide")->width(), 0);
-    EXPECT_EQ(Button("", "wide").width(), 99);
+    Button apart("", "wide");
+    EXPECT_EQ(apart.width(), 0) << "reading a size changes no look";
+    apart.applyStyle();
+    EXPECT_EQ(apart.width(), 99);
 
     auto made = std::make_unique<Button>("", "wide");
     made->setWidth(5);

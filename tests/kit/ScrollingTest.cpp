@@ -138,8 +138,10 @@ TEST_F(Scrolling, PagesSnapByDistanceOrFlick)
 
 TEST_F(Scrolling, RowsOfUnknownHeightsStayUnderTheFinger)
 {
+    constexpr int kRows = 100;
     std::vector<int> heights;
-    for (int index = 0; index < 100; ++index)
+    heights.reserve(kRows);
+    for (int index = 0; index < kRows; ++index)
         heights.push_back(30 + index * 37 % 90);
     auto* list = addList(heights);
     list->scrollToItem(60);

@@ -163,7 +163,7 @@ TEST_F(HttpTest, EndsSilentlyWhenCancelledOrItsContextGoes)
     QObject kept;
     auto destroyed = std::make_unique<QObject>();
     auto* disposed = new Disposable;
-    const auto never = [](auto) { ADD_FAILURE(); };
+    const auto never = [](const auto&) { ADD_FAILURE(); };
     HttpCall call = sendRequest({.url = url()}, &kept, never);
     sendRequest({.url = url()}, destroyed.get(), never);
     sendRequest({.url = url()}, disposed, never);

@@ -154,7 +154,7 @@ TEST_F(Publishing, UploadsNothingButOwnPicturesThatExist)
 
 TEST_F(Publishing, ABoardFromAnotherStageIsFittedToThisOne)
 {
-    const auto record = [](Fields fields) {
+    const auto record = [](const Fields& fields) {
         Fields all{{"xpos", "10.9"},  {"ypos", "20.9"}, {"width", "100"},  {"height", "50"},
                    {"scalex", "1.5"}, {"scaley", "3"},  {"rotation", "1"}, {"fontSize", "10.6"}};
         all.insert(fields);

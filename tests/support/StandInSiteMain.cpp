@@ -39,7 +39,9 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     site.content.addSamples(5 * site.content.pageSize);
-    site.onRequest = [](const SiteRequest& request) { std::cout << qPrintable(request.path) << std::endl; };
-    std::cout << "Serving " << qPrintable(site.address()) << std::endl;
+    site.onRequest = [](const SiteRequest& request) {
+        std::cout << qPrintable(request.path) << '\n' << std::flush;
+    };
+    std::cout << "Serving " << qPrintable(site.address()) << '\n' << std::flush;
     return QCoreApplication::exec();
 }

@@ -69,7 +69,8 @@ public:
         if (!screenshot().save(file))
             std::cerr << "Cannot write " << qPrintable(file) << '\n';
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
-            std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << std::endl;
+            std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << '\n'
+                      << std::flush;
         // The elements of the board show at whatever size the user gives them, and the play modes move them.
         const auto isElement = [](const DisplayObject* object) {
             return qobject_cast<const Element*>(object);
@@ -345,7 +346,8 @@ void walkTutorial(Launch launch, const QDir& folder)
 void walk(const Launch& launch, const QDir& folder)
 {
     std::cout << launch.size.width() << 'x' << launch.size.height() << ' ' << qPrintable(launch.locale)
-              << std::endl;
+              << '\n'
+              << std::flush;
     Walker app(launch, folder);
     walkDrawer(app);
     walkOpenMenu(app);

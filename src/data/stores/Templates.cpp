@@ -80,7 +80,7 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
         const Templates templates = store(session, draft);
         if (!templates) {
             for (const QString& address : draft.drawings.keys())
-                std::ignore = removeFile(address);
+                std::ignore = removeFile(address);  // A drawing that stays only takes room.
             return templates;
         }
         removeIfUnnamed(formerFiles);

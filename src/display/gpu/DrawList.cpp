@@ -120,24 +120,28 @@ void DrawList::issueBatch(const Call& call, const QMatrix4x4& projection)
 {
     Gpu& gpu = currentGpu();
     const Shader& textured = call.tinted ? kTintShader : kTextureShader;
-    QOpenGLShaderProgram& program = gpu.program(call.state.texture ? textured : kColorShader);
+    const Shader& shader = call.state.texture ? textured : kColorShader;
+    QOpenGLShaderProgram& program = gpu.program(shader);
     program.bind();
     program.setUniformValue("projection", projection);
     gpu.gl().glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
     gpu.describeVertices(
         {sizeof(BatchVertex), offsetof(BatchVertex, color), GL_UNSIGNED_BYTE, offsetof(BatchVertex, u)});
     gpu.gl().glDrawArrays(GL_TRIANGLES, call.first, call.count);
+    gpu.checkErrors(shader);
 }
 
 void DrawList::issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection)
 {
-    QOpenGLShaderProgram& program = currentGpu().program(*mesh.shader);
+    Gpu& gpu = currentGpu();
+    QOpenGLShaderProgram& program = gpu.program(*mesh.shader);
     program.bind();
     program.setUniformValue("projection", projection * mesh.transform);
     program.setUniformValue("alpha", static_cast<float>(mesh.alpha));
     program.setUniformValue(
         "region", QVector4D(mesh.region.x(), mesh.region.y(), mesh.region.width(), mesh.region.height()));
     mesh.buffers->draw();
+    gpu.checkErrors(*mesh.shader);
 }
 
 }  // namespace pictureboard

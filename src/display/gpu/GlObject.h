@@ -6,7 +6,8 @@
 namespace pictureboard {
 
 /// Owns the name of a texture, buffer or framebuffer. It turns false when its context is lost, which is how
-/// every owner learns that it has to upload again.
+/// every owner learns that it has to upload again. A name whose owner goes while its context is not current
+/// is kept and released when that context is current again.
 class GlObject {
 public:
     enum class Kind { Texture, Buffer, Framebuffer };
@@ -19,6 +20,9 @@ public:
     /// Makes the object in the current context unless it is there already; true when it did.
     bool ensure();
     GLuint name() const { return m_name; }
+
+    /// Releases the names left behind in the current context, and forgets those of contexts that are gone.
+    static void releaseLeftovers();
 
 private:
     Kind m_kind;

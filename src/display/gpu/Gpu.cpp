@@ -1,6 +1,7 @@
 #include "display/gpu/Gpu.h"
 
 #include "platform/ImageLoading.h"
+#include "platform/Process.h"
 
 #include <QOpenGLShaderProgram>
 
@@ -37,11 +38,39 @@ constexpr auto kFragmentPreamble = R"(
 
 Gpu* theGpu = nullptr;
 
+/// Holds back Qt's warnings while it lives: Qt reports a failed build on many lines, and the failure says it
+/// in one.
+class HeldWarnings {
+public:
+    HeldWarnings()
+        : m_former(qInstallMessageHandler(pass))
+    {
+        former() = m_former;
+    }
+    ~HeldWarnings() { qInstallMessageHandler(m_former); }
+    Q_DISABLE_COPY_MOVE(HeldWarnings)
+
+private:
+    static QtMessageHandler& former()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type != QtWarningMsg && former())
+            former()(type, context, message);
+    }
+
+    QtMessageHandler m_former;
+};
+
 }  // namespace
 
 Gpu& currentGpu()
 {
-    Q_ASSERT(theGpu);
+    if (!theGpu)
+        qFatal("currentGpu() is used while there is no Gpu");
     return *theGpu;
 }
 
@@ -95,10 +124,11 @@ void Gpu::close()
 
 bool Gpu::makeCurrent(QSurface* surface)
 {
-    if (m_context && m_context->makeCurrent(surface))
-        return true;
-    const bool lost = !m_context || !m_context->isValid();
-    return lost && open() && m_context->makeCurrent(surface);
+    const bool current = (m_context && m_context->makeCurrent(surface)) ||
+                         ((!m_context || !m_context->isValid()) && open() && m_context->makeCurrent(surface));
+    if (current)
+        GlObject::releaseLeftovers();
+    return current;
 }
 
 void Gpu::leaveSurface(const QSurface* surface)
@@ -131,21 +161,41 @@ void Gpu::describeVertices(const VertexLayout& layout)
     describe(UvAttribute, 2, GL_FLOAT, layout.uvOffset);
 }
 
+Result<> buildProgram(QOpenGLShaderProgram& program, const Shader& shader)
+{
+    const HeldWarnings held;
+    program.setObjectName(shader.name);
+    const bool built = program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) &&
+                       program.addShaderFromSourceCode(QOpenGLShader::Fragment,
+                                                       QByteArray(kFragmentPreamble) + shader.source);
+    program.bindAttributeLocation("position", PositionAttribute);
+    program.bindAttributeLocation("vertexColor", ColorAttribute);
+    program.bindAttributeLocation("vertexUv", UvAttribute);
+    if (built && program.link())
+        return {};
+    const QString log = program.log().simplified();
+    return Failure{QString("Cannot build the OpenGL program \"%1\": %2").arg(shader.name, log)};
+}
+
 QOpenGLShaderProgram& Gpu::program(const Shader& shader)
 {
     auto& program = m_programs[&shader];
     if (!program) {
         program = std::make_unique<QOpenGLShaderProgram>();
-        program->setObjectName(shader.name);
-        program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-        program->addShaderFromSourceCode(QOpenGLShader::Fragment,
-                                         QByteArray(kFragmentPreamble) + shader.source);
-        program->bindAttributeLocation("position", PositionAttribute);
-        program->bindAttributeLocation("vertexColor", ColorAttribute);
-        program->bindAttributeLocation("vertexUv", UvAttribute);
-        program->link();
+        // The programs are the program's own, so a driver that cannot build one cannot draw the screens.
+        if (const auto built = buildProgram(*program, shader); !built)
+            endWithError(built.failure().message);
     }
     return *program;
+}
+
+void Gpu::checkErrors([[maybe_unused]] const Shader& drawnWith)
+{
+#ifndef NDEBUG
+    const GLenum error = gl().glGetError();
+    if (error != GL_NO_ERROR)
+        qFatal("OpenGL error 0x%04X by a draw with the program \"%s\" or before it", error, drawnWith.name);
+#endif
 }
 
 }  // namespace pictureboard

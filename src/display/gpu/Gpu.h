@@ -50,13 +50,15 @@ public:
     bool isOpen() const { return m_context != nullptr; }
 
     /// Makes the context again if it has been lost. False while that is not possible.
-    bool makeCurrent(QSurface* surface);
+    [[nodiscard]] bool makeCurrent(QSurface* surface);
     /// Stops drawing on a surface that is about to go.
     void leaveSurface(const QSurface* surface);
     RenderTarget windowTarget(QSize size) const;
     void swapBuffers(QSurface* surface) { m_context->swapBuffers(surface); }
 
     QOpenGLFunctions& gl() { return *m_context->functions(); }
+    /// The shader's program, built when first asked for. A driver that cannot build it ends the process
+    /// with one line on standard error that names the program and gives the driver's log.
     QOpenGLShaderProgram& program(const Shader& shader);
     /// These two work on the buffers that are bound.
     void fillBuffer(GLenum binding, std::span<const std::byte> bytes, GLenum usage);
@@ -65,6 +67,9 @@ public:
     /// The buffer through which batches stream.
     GlObject& streamBuffer() { return m_streamBuffer; }
     Statistics& statistics() { return m_statistics; }
+    /// Called after every draw. In debug builds it ends the process when OpenGL has reported an error since
+    /// the last check; release builds check nothing, so as not to wait for the driver.
+    void checkErrors(const Shader& drawnWith);
 
 private:
     void close();
@@ -78,5 +83,8 @@ private:
 };
 
 Gpu& currentGpu();
+
+/// Compiles and links the shader with the vertex stage that every program shares.
+Result<> buildProgram(QOpenGLShaderProgram& program, const Shader& shader);
 
 }  // namespace pictureboard

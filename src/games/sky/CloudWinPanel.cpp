@@ -61,6 +61,7 @@ void CloudWinPanel::celebrate()
 
     SoundManager::getInstance().addSound(kFireworksSound, Sound::load("assets/sound/firework.mp3"));
     SoundManager::getInstance().playSound(kFireworksSound);
+    // Fireworks that have ended already have nothing left to stop.
     connect(this, &Disposable::disposing, this,
             [] { std::ignore = SoundManager::getInstance().stopSound(kFireworksSound); });
 }
@@ -72,10 +73,12 @@ void CloudWinPanel::addContent(const QString& title)
     body()->setPadding(Main::GAP);
 
     auto* heading = body()->add<Label>(title, MyTheme::MIDDLE_LABEL);
+    heading->applyStyle();
     auto* picture = body()->add<ImageLoader>(m_picturePath);
     picture->setPlaceholder(assets().texture("w_loading"));
     picture->setEnlarges(false);
     auto* invitation = body()->add<Label>(loc("CLOUD_SHARE"), MyTheme::SMALL_LABEL);
+    invitation->applyStyle();
 
     // The two buttons and their gap are a gap wider than the row, and stand out of it on the right.
     auto* row = body()->add<LayoutGroup>(
@@ -96,6 +99,7 @@ Button* CloudWinPanel::addShareButton(LayoutGroup& row, const QString& text, con
                                       Share how)
 {
     auto* button = row.add<Button>(text);
+    button->applyStyle();
     button->setIcon(assets().texture(iconName));
     connect(button, &Button::triggered, this, [this, how] { share(how); });
     return button;

@@ -10,8 +10,9 @@ namespace pictureboard {
 
 class Control;
 
-/// Gives each control its look, once, when it first joins the stage or is first measured. A sheet is in
-/// force from its construction to its destruction.
+/// Gives each control its look, once, when it first joins the stage or when Control::applyStyle() asks for it
+/// sooner. A control measured before then measures without its look. A sheet is in force from its
+/// construction to its destruction.
 ///
 /// One rule runs: that of the control's exact kind and its style name, or else that of its exact kind
 /// without a name. It overwrites what was set before; what is set afterwards overrides it.

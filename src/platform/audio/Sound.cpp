@@ -34,6 +34,7 @@ public:
         m_mp3.setData(mp3);
         m_mp3.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 
+        // A setting that does not take makes the opening or the format check below fail.
         mpg123_handle* decoder = m_decoder.get();
         mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
         mpg123_param(decoder, MPG123_FORCE_RATE, kSampleRate, 0);

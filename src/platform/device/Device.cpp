@@ -20,7 +20,7 @@ Device::~Device()
 Device& device()
 {
     if (!installed)
-        qFatal("No Device has been made");
+        qFatal("device() is used while there is no Device");
     return *installed;
 }
 

@@ -75,7 +75,7 @@ void pickPhotoFile(const QString& folder, const PickerLook& look, QObject* conte
 
 Result<QString> writePhotoFile(const QString& folder, const QImage& picture)
 {
-    QDir().mkpath(folder);
+    QDir().mkpath(folder);  // A folder that could not be made fails the file's opening below.
     const QString stem = folder + QDateTime::currentDateTime().toString("/'Board' yyyy-MM-dd HH-mm-ss");
     QFile file(stem + ".jpg");
     for (int copy = 2; !file.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++copy) {
@@ -84,7 +84,7 @@ Result<QString> writePhotoFile(const QString& folder, const QImage& picture)
         file.setFileName(QString("%1 (%2).jpg").arg(stem, QString::number(copy)));
     }
     if (!picture.save(&file, "JPEG", kPhotoQuality) || !file.flush()) {
-        file.remove();
+        file.remove();  // At worst a broken file stays beside the photos; the failure is told all the same.
         return Failure{"Cannot write " + file.fileName()};
     }
     return file.fileName();

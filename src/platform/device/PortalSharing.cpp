@@ -19,7 +19,7 @@ void removeOldFiles(const QDir& outbox)
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
     for (const QFileInfo& file : outbox.entryInfoList(QDir::Files)) {
         if (file.lastModified() < yesterday)
-            QFile::remove(file.filePath());
+            QFile::remove(file.filePath());  // One that stays is tried again at the next share.
     }
 }
 

@@ -69,6 +69,8 @@ void ReminderTimer::post(const Reminder& reminder)
         if (!managerAnswered || !writeUnit(serviceName(reminder.code), serviceUnit(reminder)) ||
             !writeUnit(timer, timerUnit(QTime::currentTime())))
             return;
+        // The answers are not awaited: every run posts the reminder again, which mends one that did not
+        // start.
         callManager("EnableUnitFiles", {QStringList{timer}, false, true});
         callManager("Reload");
         callManager("StartUnit", {timer, "replace"});
@@ -78,6 +80,7 @@ void ReminderTimer::post(const Reminder& reminder)
 void ReminderTimer::withdraw(const QString& code)
 {
     whenStopped(code, [this, code](bool) {
+        // Without the timer's unit the others are never started, so only its removal is checked.
         m_unitFolder.remove("timers.target.wants/" + timerName(code));
         m_unitFolder.remove(serviceName(code));
         if (m_unitFolder.remove(timerName(code)))

@@ -20,7 +20,7 @@ public:
 private:
     QDBusPendingCall callManager(const QString& method, const QVariantList& arguments = {});
     void whenStopped(const QString& code, std::function<void(bool managerAnswered)> next);
-    bool writeUnit(const QString& name, const QString& text);
+    [[nodiscard]] bool writeUnit(const QString& name, const QString& text);
 
     SessionBus m_bus;
     QDir m_unitFolder;

@@ -36,7 +36,7 @@ std::unique_ptr<Picture> mirrored(std::unique_ptr<Picture> picture)
 
 std::unique_ptr<Badge> layeredBadge()
 {
-    const SymbolItem symbol = LoadData::symbols.last();
+    const SymbolItem& symbol = LoadData::symbols.last();
     return std::make_unique<Badge>(
         BadgeSource{symbol.textures, symbol.colors, symbol.gradients, symbol.file});
 }

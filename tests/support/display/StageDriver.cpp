@@ -58,10 +58,12 @@ void StageDriver::settle()
 void StageDriver::advance(double seconds)
 {
     settle();
-    for (double left = seconds; left > 1e-9; left -= kFrame) {
+    double left = seconds;
+    while (left > 1e-9) {
         wallClock().advance(std::min(left, kFrame));
         frameClock().advance(std::min(left, kFrame));
         settle();
+        left -= kFrame;
     }
 }
 

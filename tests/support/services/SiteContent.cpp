@@ -172,7 +172,7 @@ std::optional<QByteArray> SiteContent::saveSymbol(const SiteRequest& request)
 std::optional<QByteArray> SiteContent::saveElements(const SiteRequest& request)
 {
     QList<Fields> records;
-    for (const QJsonValue& item : QJsonDocument::fromJson(request.formFields()["symbols"].toUtf8()).array()) {
+    for (const auto& item : QJsonDocument::fromJson(request.formFields()["symbols"].toUtf8()).array()) {
         const QVariantMap values = item.toObject().toVariantMap();
         Fields& record = records.emplace_back();
         for (const auto& [name, value] : values.asKeyValueRange())
