@@ -43,7 +43,10 @@ FiltersPanel::FiltersPanel()
     addShadowControls();
     addAdjustmentControls();
     setTouchable(false);
+}
 
+void FiltersPanel::fitControls()
+{
     // On a wide and low stage half its height leaves the lowest sliders no margin above the stage's foot.
     const Extent across{.width = width()};
     setHeight(
@@ -128,6 +131,7 @@ void popFiltersPanel(TransformTools& tools)
         return;
     Element* avatar = showPreview(*element);
     auto* panel = popUps().show<FiltersPanel>(PopUpOptions::floating());
+    panel->fitControls();
     panel->slideIn(Main::STAGE_HEIGHT - panel->height());
 
     Disposable::connect(panel, &Dialog::opened, avatar, [panel, avatar, element] {

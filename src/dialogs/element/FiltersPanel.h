@@ -19,6 +19,9 @@ public:
 
     /// Loads the copy's effect. Until then the dialog takes no touches.
     void setTarget(Element* avatar);
+    /// Grows from half the stage's height as far as its controls need, once they have their look on the
+    /// stage.
+    void fitControls();
 
 signals:
     void saved(const pictureboard::EffectSettings& effect);
