@@ -26,10 +26,11 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Streams a chunked reply from a thread of its own, so that it goes on while the UI thread is busy, until
-/// the client hangs up or `offered` bytes have gone. It serves one request.
+/// the client hangs up or `offered` bytes have gone. It serves one request. A deflated reply is made of
+/// stored blocks, which the client has to take apart as it reads.
 class StreamingServer : public QObject {
 public:
-    explicit StreamingServer(qint64 offered)
+    StreamingServer(qint64 offered, bool isDeflated)
     {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -38,7 +39,7 @@ public:
         ::listen(m_listener, 1);
         ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
-        m_thread = std::jthread([this, offered] { serve(offered); });
+        m_thread = std::jthread([this, offered, isDeflated] { serve(offered, isDeflated); });
     }
 
     ~StreamingServer()
@@ -60,18 +61,30 @@ public:
     }
 
 private:
-    void serve(qint64 offered)
+    void serve(qint64 offered, bool isDeflated)
     {
         const int client = ::accept(m_listener, nullptr, nullptr);
         if (client < 0)
             return;
-        constexpr qint64 kPiece = 64 << 10;
-        QByteArray piece = QByteArray::number(kPiece, 16) + "\r\n" + QByteArray(kPiece, 'x') + "\r\n";
-        const QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        constexpr quint16 kBlock = 60'000;
+        const auto chunk = [](const QByteArray& bytes) {
+            return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+        };
+        QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n";
+        QByteArray block(kBlock, 'x');
+        if (isDeflated) {
+            head += "Content-Encoding: deflate\r\n\r\n" + chunk("\x78\x01");
+            const char storedBlock[] = {0, char(kBlock & 0xFF), char(kBlock >> 8), char(~kBlock & 0xFF),
+                                        char(quint16(~kBlock) >> 8)};
+            block.prepend(storedBlock, sizeof storedBlock);
+        } else {
+            head += "\r\n";
+        }
+        const QByteArray piece = chunk(block);
         bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
         while (open && m_sent < offered) {
             open = ::send(client, piece.data(), piece.size(), MSG_NOSIGNAL) == piece.size();
-            m_sent += kPiece;
+            m_sent += piece.size();
         }
         ::close(client);
     }
@@ -225,8 +238,10 @@ TEST_F(HttpTest, AnEndlessReplyMeetsTheSizeLimitOrTheTimeOut)
 TEST_F(HttpTest, TheSizeLimitHoldsWhileTheUiThreadIsBusy)
 {
     constexpr qint64 kLimit = 1 << 20;
-    for (const bool isPost : {false, true}) {
-        StreamingServer server(qint64(512) << 20);
+    for (const auto& [isPost, isDeflated] :
+         {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "post " << isPost << ", deflated " << isDeflated);
+        StreamingServer server(qint64(512) << 20, isDeflated);
         HttpRequest request =
             isPost ? formPost(server.url(), {{"vote", "5"}}) : HttpRequest{.url = server.url()};
         request.largestReply = kLimit;
@@ -235,10 +250,10 @@ TEST_F(HttpTest, TheSizeLimitHoldsWhileTheUiThreadIsBusy)
         waitUntil([&] { return server.sent() > 0; });
         std::this_thread::sleep_for(2s);  // A long handler.
         waitUntil([&] { return body.has_value(); });
-        EXPECT_TRUE(body->failure().message.endsWith("too large")) << isPost;
+        EXPECT_TRUE(body->failure().message.endsWith("too large"));
         // What the kernel holds for the two ends of a loopback socket is all that may come on top of the
         // limit.
-        EXPECT_LT(server.sentInAll(), kLimit + (32 << 20)) << isPost;
+        EXPECT_LT(server.sentInAll(), kLimit + (32 << 20));
     }
 }
 
