@@ -12,19 +12,20 @@ namespace {
 constexpr int kMostRedirects = 10;
 constexpr qint64 kChunkSize = 256 << 10;
 
+/// Where the network layer delivers what arrives. It ends with the application.
 QThread& networkThread()
 {
-    static QThread* thread = [] {
-        auto* started = new QThread;
-        started->setObjectName("network");
-        started->start();
+    static QPointer<QThread> thread;
+    if (!thread) {
+        thread = new QThread;
+        thread->setObjectName("network");
+        thread->start();
         qAddPostRoutine([] {
             thread->quit();
             thread->wait();
             delete thread;
         });
-        return started;
-    }();
+    }
     return *thread;
 }
 
