@@ -14,7 +14,7 @@ namespace {
 /// One request, from its start to its only outcome, on the application's thread. Its context owns it.
 class Exchange : public Disposable {
 public:
-    Exchange(HttpRequest request, QObject* context, Callback<QByteArray> done)
+    Exchange(const HttpRequest& request, QObject* context, Callback<QByteArray> done)
         : Disposable(context)
         , m_address(request.url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo))
         , m_done(std::move(done))
