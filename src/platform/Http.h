@@ -18,8 +18,9 @@ struct HttpRequest {
     std::optional<QByteArray> body;
     QByteArray contentType;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);  ///< For the whole exchange.
-    qint64 largestReply = 32 << 20;  ///< In bytes, after decompression; held however busy the application is.
-    bool takesAnyStatus = false;     ///< Whether a reply outside 2xx is delivered too.
+    qint64 largestReply =
+        32 << 20;                 ///< In bytes, held however busy the application is. Nothing comes packed.
+    bool takesAnyStatus = false;  ///< Whether a reply outside 2xx is delivered too.
 };
 
 using FormFields = QList<std::pair<QString, QString>>;

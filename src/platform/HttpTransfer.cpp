@@ -100,6 +100,9 @@ void HttpTransfer::send()
     // This policy follows redirects to http and https only, and never from https to http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMostRedirects);
+    // The network layer reads a compressed reply on however long the application takes to read what it
+    // unpacked, so replies are asked for as they are, and one that comes packed all the same is refused.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (m_request.body) {
         // A POST may change something on the server, so it goes once, on a connection of its own.
         request.setHeader(QNetworkRequest::ContentTypeHeader, m_request.contentType);
@@ -128,6 +131,11 @@ void HttpTransfer::send()
 
 bool HttpTransfer::receive()
 {
+    if (const QByteArray encoding = m_reply->rawHeader("Content-Encoding");
+        !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0) {
+        fail("the reply is in an encoding that was not asked for");
+        return false;
+    }
     while (m_body.size() <= m_request.largestReply) {
         const QByteArray chunk = m_reply->read(kChunkSize);
         if (chunk.isEmpty())

@@ -167,6 +167,7 @@ TEST_F(HttpTest, PostsAFormAndDeliversTheBody)
     EXPECT_EQ(*body, "thanks");
     EXPECT_TRUE(received.startsWith("POST /a?key=secret "));
     EXPECT_TRUE(received.contains("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(received.contains("Accept-Encoding: identity"));
 }
 
 TEST_F(HttpTest, FollowsARedirectToAPicture)
@@ -250,7 +251,7 @@ TEST_F(HttpTest, TheSizeLimitHoldsWhileTheUiThreadIsBusy)
         waitUntil([&] { return server.sent() > 0; });
         std::this_thread::sleep_for(2s);  // A long handler.
         waitUntil([&] { return body.has_value(); });
-        EXPECT_TRUE(body->failure().message.endsWith("too large"));
+        EXPECT_TRUE(body->failure().message.endsWith(isDeflated ? "not asked for" : "too large"));
         // What the kernel holds for the two ends of a loopback socket is all that may come on top of the
         // limit.
         EXPECT_LT(server.sentInAll(), kLimit + (32 << 20));
