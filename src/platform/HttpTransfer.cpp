@@ -115,16 +115,12 @@ void HttpTransfer::send()
     } else {
         m_reply = network(Resending::Allowed).get(request);
     }
-    // The network layer stops reading the socket while this much waits unread. A POST starts only once
-    // control is back in the event loop, and forgets a size set before, so it is set again then.
-    m_reply->setReadBufferSize(kChunkSize);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_reply)
-                m_reply->setReadBufferSize(kChunkSize);
-        },
-        Qt::QueuedConnection);
+    // The network layer stops reading the socket while this much waits unread. A POST starts only later, and
+    // each sending of a request forgets a size that was set before, so it is set again as each one begins.
+    const auto holdBack = [this] { m_reply->setReadBufferSize(kChunkSize); };
+    holdBack();
+    connect(m_reply.data(), &QNetworkReply::socketStartedConnecting, this, holdBack);
+    connect(m_reply.data(), &QNetworkReply::requestSent, this, holdBack);
     connect(m_reply.data(), &QNetworkReply::readyRead, this, &HttpTransfer::receive);
     connect(m_reply.data(), &QNetworkReply::finished, this, &HttpTransfer::conclude);
 }
