@@ -25,9 +25,10 @@ public:
             return;
         }
         QTimer::singleShot(request.timeout, this, [this] { fail("no answer in time"); });
-        m_transfer = HttpTransfer::start(request);
+        m_transfer = new HttpTransfer(request);
         connect(m_transfer, &HttpTransfer::succeeded, this, &Exchange::finish, Qt::QueuedConnection);
         connect(m_transfer, &HttpTransfer::failed, this, &Exchange::fail, Qt::QueuedConnection);
+        m_transfer->start();
     }
 
     ~Exchange() override { hangUp(); }

@@ -76,14 +76,6 @@ private:
 
 }  // namespace
 
-HttpTransfer* HttpTransfer::start(const HttpRequest& request)
-{
-    auto* transfer = new HttpTransfer(request);
-    transfer->moveToThread(&networkThread());
-    QMetaObject::invokeMethod(transfer, &HttpTransfer::send, Qt::QueuedConnection);
-    return transfer;
-}
-
 HttpTransfer::HttpTransfer(HttpRequest request)
     : m_request(std::move(request))
 {
@@ -92,6 +84,12 @@ HttpTransfer::HttpTransfer(HttpRequest request)
 HttpTransfer::~HttpTransfer()
 {
     hangUp();
+}
+
+void HttpTransfer::start()
+{
+    moveToThread(&networkThread());
+    QMetaObject::invokeMethod(this, &HttpTransfer::send, Qt::QueuedConnection);
 }
 
 void HttpTransfer::send()

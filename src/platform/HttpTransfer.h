@@ -14,10 +14,12 @@ class HttpTransfer : public QObject {
     Q_OBJECT
 
 public:
-    /// Sends the request from the network thread. Delete the transfer with deleteLater(), which hangs up.
-    static HttpTransfer* start(const HttpRequest& request);
-
+    /// Made on the application's thread, and deleted from there with deleteLater(), which hangs up.
+    explicit HttpTransfer(HttpRequest request);
     ~HttpTransfer() override;
+
+    /// Moves to the network thread and sends the request from there. Connect to the signals before.
+    void start();
 
 signals:
     /// One of the two, once, from the network thread.
@@ -25,8 +27,6 @@ signals:
     void failed(const QString& reason);
 
 private:
-    explicit HttpTransfer(HttpRequest request);
-
     void send();
     bool receive();
     void conclude();
