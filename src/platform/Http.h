@@ -10,13 +10,16 @@
 
 namespace pictureboard {
 
-/// A GET, or a POST when it has a body. Only http and https are spoken, also after a redirect.
+/// A GET, or a POST when it has a body. Only http and https are spoken, also after a redirect. A POST may
+/// change something on the server, so it is sent once: a connection that breaks before the answer makes it
+/// fail.
 struct HttpRequest {
     QUrl url;
     std::optional<QByteArray> body;
     QByteArray contentType;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);  ///< For the whole exchange.
-    qint64 largestReply = 32 << 20;                                ///< In bytes, after decompression.
+    qint64 largestReply =
+        32 << 20;                 ///< In bytes, held however busy the application is. Nothing comes packed.
     bool takesAnyStatus = false;  ///< Whether a reply outside 2xx is delivered too.
 };
 

@@ -19,11 +19,17 @@ TEST(PaginatorTest, ArrowsLeadToTheirPagesAndStopAtTheEnds)
         {1, 1, {kDisabled, kDisabled, 1, 1}},
         {7, 0, {1, 1, 1, 7}},
         {0, 0, {1, 1, kDisabled, kDisabled}},
+        {0, 1, {kDisabled, kDisabled, 0, 0}},
+        {7, 9, {1, 8, 7, 7}},
     };
     TestScreen screen;
     auto* bar = popUps().showModal<Paginator>();
     QSignalSpy changes(bar, &Paginator::changed);
     for (const auto& [pages, currPage, expected] : cases) {
+        bar->setPages(pages, currPage);
+        const bool isAPage = 0 < currPage && currPage <= pages;
+        EXPECT_EQ(find<ListBase>()->selectedIndex(), isAPage ? currPage - 1 : -1)
+            << currPage << " of " << pages;
         std::array<int, 4> announced{};
         for (int arrow = 0; const char* icon : {"btn_first", "btn_back", "btn_next", "btn_last"}) {
             bar->setPages(pages, currPage);

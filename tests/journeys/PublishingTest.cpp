@@ -108,5 +108,28 @@ TEST(PublishingJourney, GoingBackCancelsUntilTheElementsAreSent)
     EXPECT_EQ(app.topPopUp(), nullptr);
 }
 
+TEST(PublishingJourney, ACancelEndsTheChainAsCancelledWhateverTheReplyThenIs)
+{
+    Publishing app;
+    using Fault = StandInSite::Fault;
+    const std::tuple<QString, Fault> cases[] = {{"/checkserver.php", Fault::ErrorStatus},
+                                                {"/checkserver.php", Fault::CutOff},
+                                                {"/savesymbol.php", Fault::ErrorStatus}};
+    for (const auto& [path, fault] : cases) {
+        app.site->behave();
+        app.site->requests.clear();
+        app.site->misbehave(path, fault);
+        app.site->onRequest = [path](const SiteRequest& request) {
+            if (request.path == path)
+                popUps().closeTopLevel();
+        };
+        app.tapText(loc("SAVE_TMPL"));
+        EXPECT_EQ(app.takeToast(), loc("PUBLISHING_CANCELED")) << path.toStdString();
+        EXPECT_EQ(app.site->paths().last(), path);
+        EXPECT_EQ(app.topPopUp<ScreenPreloader>(), nullptr);
+        EXPECT_NE(app.topPopUp<SavePanel>(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace pictureboard

@@ -11,12 +11,89 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace pictureboard {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Streams a chunked reply from a thread of its own, so that it goes on while the UI thread is busy, until
+/// the client hangs up or `offered` bytes have gone. It serves one request. A deflated reply is made of
+/// stored blocks, which the client has to take apart as it reads.
+class StreamingServer : public QObject {
+public:
+    StreamingServer(qint64 offered, bool isDeflated)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_listener, 1);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::jthread([this, offered, isDeflated] { serve(offered, isDeflated); });
+    }
+
+    ~StreamingServer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        if (m_thread.joinable())
+            m_thread.join();
+        ::close(m_listener);
+    }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(m_port); }
+    /// Of the body, so far.
+    qint64 sent() const { return m_sent; }
+    /// Of the body, once the client has hung up.
+    qint64 sentInAll()
+    {
+        m_thread.join();
+        return m_sent;
+    }
+
+private:
+    void serve(qint64 offered, bool isDeflated)
+    {
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+            return;
+        constexpr quint16 kBlock = 60'000;
+        const auto chunk = [](const QByteArray& bytes) {
+            return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+        };
+        QByteArray head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n";
+        QByteArray block(kBlock, 'x');
+        if (isDeflated) {
+            head += "Content-Encoding: deflate\r\n\r\n" + chunk("\x78\x01");
+            const char storedBlock[] = {0, char(kBlock & 0xFF), char(kBlock >> 8), char(~kBlock & 0xFF),
+                                        char(quint16(~kBlock) >> 8)};
+            block.prepend(storedBlock, sizeof storedBlock);
+        } else {
+            head += "\r\n";
+        }
+        const QByteArray piece = chunk(block);
+        bool open = ::send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        while (open && m_sent < offered) {
+            open = ::send(client, piece.data(), piece.size(), MSG_NOSIGNAL) == piece.size();
+            m_sent += piece.size();
+        }
+        ::close(client);
+    }
+
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_sent = 0;
+    std::jthread m_thread;
+};
 
 /// Speaks on a bare socket, so that it can misbehave.
 class HttpTest : public testing::Test {
@@ -90,6 +167,7 @@ TEST_F(HttpTest, PostsAFormAndDeliversTheBody)
     EXPECT_EQ(*body, "thanks");
     EXPECT_TRUE(received.startsWith("POST /a?key=secret "));
     EXPECT_TRUE(received.contains("application/x-www-form-urlencoded"));
+    EXPECT_TRUE(received.contains("Accept-Encoding: identity"));
 }
 
 TEST_F(HttpTest, FollowsARedirectToAPicture)
@@ -156,6 +234,44 @@ TEST_F(HttpTest, AnEndlessReplyMeetsTheSizeLimitOrTheTimeOut)
     EXPECT_TRUE(send({.url = url(), .largestReply = 1 << 20}).failure().message.endsWith("too large"));
     answerEndlessly(1);
     EXPECT_TRUE(send({.url = url(), .timeout = 100ms}).failure().message.endsWith("in time"));
+}
+
+TEST_F(HttpTest, TheSizeLimitHoldsWhileTheUiThreadIsBusy)
+{
+    constexpr qint64 kLimit = 1 << 20;
+    for (const auto& [isPost, isDeflated] :
+         {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "post " << isPost << ", deflated " << isDeflated);
+        StreamingServer server(qint64(512) << 20, isDeflated);
+        HttpRequest request =
+            isPost ? formPost(server.url(), {{"vote", "5"}}) : HttpRequest{.url = server.url()};
+        request.largestReply = kLimit;
+        std::optional<Result<QByteArray>> body;
+        sendRequest(request, &server, [&](auto reply) { body = reply; });
+        waitUntil([&] { return server.sent() > 0; });
+        std::this_thread::sleep_for(2s);  // A long handler.
+        waitUntil([&] { return body.has_value(); });
+        EXPECT_TRUE(body->failure().message.endsWith(isDeflated ? "not asked for" : "too large"));
+        // What the kernel holds for the two ends of a loopback socket is all that may come on top of the
+        // limit.
+        EXPECT_LT(server.sentInAll(), kLimit + (32 << 20));
+    }
+}
+
+TEST_F(HttpTest, SendsAPostOnceWhenTheConnectionIsReset)
+{
+    answer = [this](QTcpSocket* socket) {
+        if (!received.contains("POST")) {
+            socket->write(reply("200 OK", "kept alive"));
+            return;
+        }
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        socket->abort();
+    };
+    ASSERT_TRUE(send({.url = url()}));
+    EXPECT_FALSE(send(formPost(url(), {{"vote", "5"}})));
+    EXPECT_EQ(received.count("POST "), 1);
 }
 
 TEST_F(HttpTest, EndsSilentlyWhenCancelledOrItsContextGoes)

@@ -171,6 +171,26 @@ TEST_F(HostileSite, CannotMakeAListEnormous)
     EXPECT_EQ(std::get<WebTemplateSample>(page.items[0].sample).stage, QSizeF(200, 16'384));
 }
 
+TEST_F(HostileSite, NamesThePageThatTheReplyNamed)
+{
+    const struct {
+        const char *page, *pages;
+        int expectedPage, expectedPages;
+    } cases[] = {{"1", "0", 1, 0},
+                 {"9", "7", 9, 7},
+                 {"0", "7", 0, 7},
+                 {"-3", "-3", 0, 0},
+                 {"12000", "4000000000", 9999, 9999}};
+    WebList list;
+    for (const auto& [page, pages, expectedPage, expectedPages] : cases) {
+        site.answerWith("/getusersymbols.php",
+                        QString("<d><page>%1</page><pages>%2</pages></d>").arg(page, pages).toUtf8());
+        const WebPage answer = **request(list);
+        EXPECT_EQ(std::pair(answer.page, answer.pages), std::pair(expectedPage, expectedPages))
+            << page << " of " << pages;
+    }
+}
+
 TEST_F(OnlineTest, WithoutASiteWhatTheUserStartsFails)
 {
     Main::ASSETS_URL.clear();

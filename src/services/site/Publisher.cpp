@@ -40,10 +40,6 @@ void Publisher::takeFolder(const QByteArray& reply)
 
 void Publisher::uploadNextPicture(const QByteArray&)
 {
-    if (m_cancelled) {
-        finish(Outcome::Cancelled);
-        return;
-    }
     const auto picture =
         std::find_if(m_board.elements.begin() + m_nextElement, m_board.elements.end(), isOwnPicture);
     if (picture == m_board.elements.end()) {
@@ -62,6 +58,7 @@ void Publisher::uploadNextPicture(const QByteArray&)
 
 void Publisher::sendElements()
 {
+    m_hasSentElements = true;
     QJsonArray records;
     for (WebElementItem& element : m_board.elements) {
         element.depth = int(records.size());
@@ -104,7 +101,9 @@ void Publisher::makePost(const QByteArray& reply)
 void Publisher::send(const HttpRequest& request, Step next)
 {
     sendRequest(request, this, [this, next](const Result<QByteArray>& reply) {
-        if (reply)
+        if (m_cancelled && !m_hasSentElements)
+            finish(Outcome::Cancelled);  // Also when the site did not answer: the user asked for no more.
+        else if (reply)
             (this->*next)(*reply);
         else
             finish(Outcome::Failed);

@@ -29,8 +29,8 @@ public:
 
     Publisher(Publication publication, QObject* owner);
 
-    /// Takes effect when the request in flight is answered. Once the elements have been sent it is too late,
-    /// and the chain runs to its end.
+    /// Takes effect when the request in flight ends, whether the site answered or not. Once the elements have
+    /// been sent it is too late, and the chain runs to its end.
     void cancel() { m_cancelled = true; }
 
 signals:
@@ -55,6 +55,7 @@ private:
     QString m_symbolsDir;  ///< The site's folder for own pictures.
     qsizetype m_nextElement = 0;
     bool m_cancelled = false;
+    bool m_hasSentElements = false;
 };
 
 }  // namespace pictureboard

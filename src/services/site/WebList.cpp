@@ -15,7 +15,7 @@ std::optional<WebPage> readPage(WebMode mode, const QByteArray& reply)
     if (!document)
         return std::nullopt;
     WebPage page{.pages = std::clamp(storedWhole(document->header["pages"]), 0, kMostPages)};
-    page.page = std::clamp(storedWhole(document->header["page"]), 0, page.pages);
+    page.page = std::clamp(storedWhole(document->header["page"]), 0, kMostPages);
     for (const XmlFields& record : document->records)
         page.items.append(readWebItem(mode, record));
     return page;

@@ -8,7 +8,9 @@ namespace pictureboard {
 enum class WebOrder { Date, Rating };
 
 struct WebPage {
-    int page = 0;  ///< From 1, and never past `pages`; 0 when the site does not say.
+    /// From 1, as the site named it, even past `pages`: the page bar shows that as no page. 0 when the site
+    /// does not say.
+    int page = 0;
     int pages = 0;
     QList<WebItem> items;
 };
