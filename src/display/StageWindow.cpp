@@ -151,10 +151,11 @@ void StageWindow::drawFrame()
 
 void StageWindow::handleTouch(const QTouchEvent& event)
 {
+    const double lag = m_touchLag.secondsLate(event.timestamp());
     std::vector<TouchReport> reports;
     for (const QEventPoint& point : event.points()) {
         if (point.state() != QEventPoint::Stationary)
-            reports.push_back({point.id(), phaseOf(point), point.position() * devicePixelRatio()});
+            reports.push_back({point.id(), phaseOf(point), point.position() * devicePixelRatio(), lag});
     }
     m_stage.touches().process(reports);
 }
@@ -165,7 +166,8 @@ void StageWindow::handleMouse(const QMouseEvent& event, TouchPhase phase)
     // The system repeats real touches as mouse events.
     if (!isFinger || event.deviceType() == QInputDevice::DeviceType::TouchScreen)
         return;
-    const TouchReport report{kMouseTouchId, phase, event.position() * devicePixelRatio()};
+    const TouchReport report{kMouseTouchId, phase, event.position() * devicePixelRatio(),
+                             m_mouseLag.secondsLate(event.timestamp())};
     m_stage.touches().process({&report, 1});
 }
 

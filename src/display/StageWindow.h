@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/InputLag.h"
 #include "display/Stage.h"
 #include "display/gpu/Gpu.h"
 
@@ -43,6 +44,9 @@ private:
     Stage m_stage;
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;
+    /// Touches and the mouse may be timed by different counts.
+    InputLag m_touchLag;
+    InputLag m_mouseLag;
     bool m_inForeground = false;
 };
 

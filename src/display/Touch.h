@@ -22,7 +22,7 @@ struct Touch {
     QPointF position;  ///< On the stage, like the next two.
     QPointF previousPosition;
     QPointF startPosition;
-    double time = 0;              ///< Of the wall clock.
+    double time = 0;              ///< When it last changed, on the wall clock.
     Guard<DisplayObject> target;  ///< What it began on, or what has claimed it since.
     bool claimed = false;
 

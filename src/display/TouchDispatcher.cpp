@@ -49,7 +49,9 @@ void TouchDispatcher::claim(int id, DisplayObject* claimer)
 
 void TouchDispatcher::apply(const TouchReport& report)
 {
-    const double now = wallClock().elapsedTime();
+    // A report that was handled late keeps the time of the touch itself, on the wall clock that times every
+    // touch. Time does not run backwards for one finger, whatever noise the lags have.
+    const double time = wallClock().elapsedTime() - report.lag;
     const auto touch = std::ranges::find(m_touches, report.id, &Touch::id);
     if (touch != m_touches.end()) {
         const bool moved = report.position != touch->position;
@@ -58,13 +60,13 @@ void TouchDispatcher::apply(const TouchReport& report)
         else if (moved)
             touch->phase = TouchPhase::Moved;
         touch->position = report.position;
-        touch->time = now;
+        touch->time = std::max(touch->time, time);
     } else if (report.phase == TouchPhase::Began) {
         m_touches.push_back({.id = report.id,
                              .position = report.position,
                              .previousPosition = report.position,
                              .startPosition = report.position,
-                             .time = now,
+                             .time = time,
                              .target = m_root.hitTest(report.position)});
     }
 }

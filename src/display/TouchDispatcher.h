@@ -11,6 +11,7 @@ struct TouchReport {
     int id;
     TouchPhase phase;
     QPointF position;
+    double lag = 0;  ///< Seconds between the change and its report: the touch happened that long before.
 };
 
 /// Keeps the current touches of a stage and delivers their changes to the objects they began on.

@@ -153,6 +153,32 @@ TEST_F(Tree, TheLeftMouseButtonIsAFingerAndEscapeGoesBack)
     EXPECT_EQ(backs.size(), 2);
 }
 
+TEST_F(Tree, ATouchHeardLateKeepsTheTimeItHappened)
+{
+    std::vector<double> times;
+    QObject::connect(addQuad(stage(), {0, 0, 100, 100}), &DisplayObject::touched,
+                     [&](TouchEvent& event) { times.push_back(event.touches.front().time); });
+    static QPointingDevice* const screen = QTest::createTouchDevice();
+    const auto tap = [&](quint64 timestamp) {
+        for (const auto& [type, state] : {std::pair(QEvent::TouchBegin, QEventPoint::Pressed),
+                                          std::pair(QEvent::TouchEnd, QEventPoint::Released)}) {
+            QTouchEvent event(type, screen, Qt::NoModifier, {QEventPoint(1, state, {50, 50}, {50, 50})});
+            event.setTimestamp(timestamp);
+            QCoreApplication::sendEvent(&window, &event);
+        }
+    };
+    // The system's count of milliseconds has an origin of its own; the first event is taken as prompt.
+    constexpr quint64 kPrompt = 5'000'000;
+    constexpr double kWaited = 0.4;
+    tap(kPrompt);
+    tap(kPrompt - qRound64(kWaited * 1000));
+
+    const double now = wallClock().elapsedTime();
+    constexpr double kTolerance = 0.05;
+    EXPECT_THAT(times, ElementsAre(now, now, testing::DoubleNear(now - kWaited, kTolerance),
+                                   testing::DoubleNear(now - kWaited, kTolerance)));
+}
+
 TEST_F(Tree, DisposingInsideItsOwnHandlerIsSafeAndSilent)
 {
     const TemporaryHome home;

@@ -88,6 +88,36 @@ TEST_F(Scrolling, ATouchOnAListThatMovesByItselfStopsItAndPicksNothing)
     }
 }
 
+TEST_F(Scrolling, ATouchHeardOnlyAfterTheFrameInWhichAThrowRanOutStillCatchesIt)
+{
+    auto* list = addList(std::vector(500, 50));
+    drag({100, 350}, {100, 100}, 0.1);
+    advance(0.1);
+    ASSERT_TRUE(frameClock().isAnimating());
+
+    // The next frame takes long enough for the throw to run out; a tap made early in it waits behind it.
+    constexpr double kSlowFrame = 3;
+    wallClock().advance(kSlowFrame);
+    frameClock().advance(kSlowFrame);
+    settle();
+    ASSERT_FALSE(list->isScrolling());
+    const double stopped = list->scrollPosition();
+    const auto tapMadeAgo = [this](QPointF point, double lag) {
+        const std::array reports{TouchReport{0, TouchPhase::Began, point, lag},
+                                 TouchReport{0, TouchPhase::Ended, point, lag}};
+        for (const TouchReport& report : reports)
+            stage().touches().process({&report, 1});
+        settle();
+    };
+    tapMadeAgo({100, 200}, kSlowFrame - 1);
+    EXPECT_THAT(picks, testing::IsEmpty());
+    comeToRest();
+    EXPECT_EQ(list->scrollPosition(), stopped);
+
+    tapMadeAgo({100, 200}, 0);
+    EXPECT_EQ(picks.size(), 1U);
+}
+
 TEST_F(Scrolling, AFingerThatRestsThrowsNothing)
 {
     auto* list = addList(std::vector(50, 50));
@@ -167,6 +197,7 @@ TEST_F(Scrolling, ALongListOfMixedRowsOpensAndReachesItsEndAtOnce)
     // Rows that each worked out where they start from the first would take many seconds.
     constexpr auto kQuickly = std::chrono::seconds(5);
     std::vector<int> heights;
+    heights.reserve(kRows);
     for (int index = 0; index < kRows; ++index)
         heights.push_back(30 + index * 37 % 90);
 

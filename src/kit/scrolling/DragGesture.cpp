@@ -58,7 +58,7 @@ void DragGesture::begin(const Touch& touch)
         return;
     m_touchId = touch.id;
     record(touch);
-    if (m_catches && m_catches())
+    if (m_catches && m_catches(touch))
         start(touch);
 }
 

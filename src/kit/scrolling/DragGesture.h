@@ -16,8 +16,8 @@ public:
     DragGesture(DisplayObject* object, Qt::Orientation direction, std::function<bool(const Touch&)> accepts);
 
     bool isDragging() const { return m_dragging; }
-    /// While the condition holds, a touch is a drag from its start: it catches something that is moving.
-    void setCatchCondition(std::function<bool()> condition) { m_catches = std::move(condition); }
+    /// A touch for which the condition holds is a drag from its start: it catches something that is moving.
+    void setCatchCondition(std::function<bool(const Touch&)> condition) { m_catches = std::move(condition); }
 
 signals:
     void started();
@@ -43,7 +43,7 @@ private:
     DisplayObject* m_object;
     Axis m_axis;
     std::function<bool(const Touch&)> m_accepts;
-    std::function<bool()> m_catches;
+    std::function<bool(const Touch&)> m_catches;
     std::optional<int> m_touchId;
     bool m_dragging = false;
     std::deque<Sample> m_samples;

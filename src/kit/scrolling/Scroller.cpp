@@ -19,8 +19,10 @@ Scroller::Scroller(Qt::Orientation direction)
 {
     setSqueezable(true);
     // A touch on a content that moves, thrown or gliding on its own, stops it and picks nothing: what lies
-    // under the finger now is not what the user aimed at.
-    m_drag->setCatchCondition([this] { return m_motion.isMoving(); });
+    // under the finger now is not what the user aimed at. So does one that began while it moved and is only
+    // heard after a slow frame in which it came to rest.
+    m_drag->setCatchCondition(
+        [this](const Touch& touch) { return m_motion.isMoving() || touch.time < m_cameToRestAt; });
     connect(m_drag, &DragGesture::started, this, [this] { m_motion.hold(); });
     connect(m_drag, &DragGesture::moved, this, [this](double distance) {
         m_motion.dragBy(-distance);
@@ -117,8 +119,10 @@ void Scroller::animate()
         return;
     m_animation = frameClock().everyFrame(this, [this](double seconds) {
         m_motion.advance(seconds);
-        if (!m_motion.isMoving())
+        if (!m_motion.isMoving()) {
             m_animation.stop();
+            m_cameToRestAt = wallClock().elapsedTime();
+        }
         showPosition();
     });
 }

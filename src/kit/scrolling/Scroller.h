@@ -5,6 +5,8 @@
 #include "kit/scrolling/ScrollBar.h"
 #include "kit/scrolling/ScrollMotion.h"
 
+#include <limits>
+
 namespace pictureboard {
 
 /// A window on a content that is longer than it in one direction, moved by dragging and by the mouse wheel.
@@ -62,6 +64,8 @@ private:
     DragGesture* m_drag;
     ScrollMotion m_motion;
     Job m_animation;
+    /// When the motion last ran out, on the wall clock that times touches.
+    double m_cameToRestAt = -std::numeric_limits<double>::infinity();
     double m_shownPosition = 0;
     int m_shownPage = 0;
     bool m_elastic = true;
