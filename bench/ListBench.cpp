@@ -12,6 +12,7 @@ void list_to_end(benchmark::State& state)
 {
     const auto rows = int(state.range(0));
     std::vector<int> heights;
+    heights.reserve(rows);
     for (int index = 0; index < rows; ++index)
         heights.push_back(30 + index * 37 % 90);
 

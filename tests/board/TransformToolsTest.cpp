@@ -196,7 +196,7 @@ TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
     painter.fillRect(0, 98, 1280, 4, Qt::green);
     painter.fillRect(98, 0, 4, 800, Qt::green);
     painter.end();
-    Picture* drawing = place<Picture>({640, 400}, Texture(strokes));
+    auto* drawing = place<Picture>({640, 400}, Texture(strokes));
     settle();
 
     struct Case {

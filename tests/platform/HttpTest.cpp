@@ -35,14 +35,15 @@ public:
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(m_listener, 1);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 1) != 0)
+            ADD_FAILURE() << "Cannot listen on the loopback";
         ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
         m_thread = std::jthread([this, offered, isDeflated] { serve(offered, isDeflated); });
     }
 
-    ~StreamingServer()
+    ~StreamingServer() override
     {
         ::shutdown(m_listener, SHUT_RDWR);
         if (m_thread.joinable())
@@ -247,7 +248,7 @@ TEST_F(HttpTest, TheSizeLimitHoldsWhileTheUiThreadIsBusy)
             isPost ? formPost(server.url(), {{"vote", "5"}}) : HttpRequest{.url = server.url()};
         request.largestReply = kLimit;
         std::optional<Result<QByteArray>> body;
-        sendRequest(request, &server, [&](auto reply) { body = reply; });
+        sendRequest(request, &server, [&](const auto& reply) { body = reply; });
         waitUntil([&] { return server.sent() > 0; });
         std::this_thread::sleep_for(2s);  // A long handler.
         waitUntil([&] { return body.has_value(); });

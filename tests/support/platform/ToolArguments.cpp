@@ -23,7 +23,8 @@ ToolArguments::ToolArguments(int argc, char** argv, const Usage& usage)
             optionsEnded = true;
         } else if (word == "-h" || word == "--help") {
             std::cout << "Usage: " << qPrintable(m_program) << ' ' << qPrintable(usage.synopsis) << '\n'
-                      << qPrintable(usage.description) << std::endl;
+                      << qPrintable(usage.description) << '\n'
+                      << std::flush;
             std::exit(EXIT_SUCCESS);
         } else {
             fail(QString("Unknown option '%1'.").arg(word));
@@ -33,7 +34,7 @@ ToolArguments::ToolArguments(int argc, char** argv, const Usage& usage)
 
 void ToolArguments::fail(const QString& mistake) const
 {
-    std::cerr << qPrintable(m_program) << ": " << qPrintable(mistake) << " Try --help." << std::endl;
+    std::cerr << qPrintable(m_program) << ": " << qPrintable(mistake) << " Try --help.\n" << std::flush;
     std::exit(kBadUsage);
 }
 
