@@ -14,8 +14,8 @@ using namespace pictureboard;
 namespace {
 
 constexpr int kQuality = 85;
-/// The carousel's proportions, at the size at which it shows them at scale 2; the content tool halves them for
-/// scale 1.
+/// The carousel's proportions, at the size at which it shows them at scale 2; the content tool halves them
+/// for scale 1.
 constexpr QSize kFrame{2048, 1536};
 constexpr int kBandHeight = 248;  ///< The caption's, under the screen.
 constexpr QSize kScreen{kFrame.width(), kFrame.height() - kBandHeight};
