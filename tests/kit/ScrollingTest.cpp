@@ -167,6 +167,7 @@ TEST_F(Scrolling, ALongListOfMixedRowsOpensAndReachesItsEndAtOnce)
     // Rows that each worked out where they start from the first would take many seconds.
     constexpr auto kQuickly = std::chrono::seconds(5);
     std::vector<int> heights;
+    heights.reserve(kRows);
     for (int index = 0; index < kRows; ++index)
         heights.push_back(30 + index * 37 % 90);
 
