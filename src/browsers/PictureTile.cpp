@@ -62,7 +62,7 @@ void PictureTile::setUnreadable(bool unreadable)
     invalidate();
 }
 
-QSizeF PictureTile::measure(const Extent& room)
+QSizeF PictureTile::measure(const Extent& room) const
 {
     const QSizeF natural = seenSizes().value(icon()->source(), kUnknownSize);
     const double height = room.height.value_or(natural.height());

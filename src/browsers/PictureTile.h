@@ -33,7 +33,7 @@ protected:
     /// The width of the frame that stands for an unreadable picture; without one the frame is square.
     void setUnreadableWidth(double width) { m_unreadableWidth = width; }
 
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
 
 private:

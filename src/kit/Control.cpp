@@ -43,12 +43,10 @@ void Control::applyStyle()
 
 QSizeF Control::size() const
 {
-    // Measuring is lazy: what it changes is the memo of sizes and the rows that a list binds to measure them,
-    // which no caller can tell from their having been made before. It never changes the look.
-    return const_cast<Control*>(this)->sizeFor(m_assigned);
+    return sizeFor(m_assigned);
 }
 
-QSizeF Control::sizeFor(const Extent& given)
+QSizeF Control::sizeFor(const Extent& given) const
 {
     const Extent sides = sidesFor(given);
     if (sides.width && sides.height)
@@ -71,7 +69,7 @@ Extent Control::sidesFor(const Extent& given) const
             sideOf(m_explicit.height, given.height, m_maxSize.height)};
 }
 
-QSizeF Control::measureWithin(Extent sides)
+QSizeF Control::measureWithin(Extent sides) const
 {
     const QSizeF needed = measure(sides.shrunkBy(m_padding))
                               .grownBy(m_padding)

@@ -66,7 +66,7 @@ public:
 
     /// For layouts: the sides that were set, the size it would have if given these, and giving them.
     const Extent& explicitSize() const { return m_explicit; }
-    QSizeF sizeFor(const Extent& given);
+    QSizeF sizeFor(const Extent& given) const;
     void assignSize(const Extent& given);
 
     QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(rect()); }
@@ -80,8 +80,9 @@ signals:
 protected:
     /// Runs once, on first joining the stage and after the style. Children added here are styled at once.
     virtual void initialize() {}
-    /// The size that the content needs, without the padding, when it has this room.
-    virtual QSizeF measure(const Extent& /*room*/) { return {0, 0}; }
+    /// The size that the content needs, without the padding, when it has this room. It changes nothing, as it
+    /// runs whenever a size is read; what only laying out brings about is measured again after invalidate().
+    virtual QSizeF measure(const Extent& /*room*/) const { return {0, 0}; }
     virtual void layOut() {}
     /// It was enabled or disabled, or a state of a derived kind has changed.
     virtual void stateChanged() {}
@@ -112,7 +113,7 @@ private:
 
     void sizingChanged();
     Extent sidesFor(const Extent& given) const;
-    QSizeF measureWithin(Extent sides);
+    QSizeF measureWithin(Extent sides) const;
     DisplayObject* nearestHit(QPointF point, DisplayObject* hit);
 
     QString m_styleName;
@@ -124,7 +125,7 @@ private:
     double m_stretch = 0;
     QMarginsF m_padding;
     Skin m_background;
-    std::vector<std::pair<Extent, QSizeF>> m_measured;
+    mutable std::vector<std::pair<Extent, QSizeF>> m_measured;  ///< A memo of measure(), until invalidated.
     QSizeF m_laidOutSize;
     bool m_squeezable = false;
     bool m_enabled = true;

@@ -65,7 +65,7 @@ QSizeF ImageLoader::naturalSize() const
     return m_image->texture() ? QSizeF(m_image->texture().size()) * m_textureScale : QSizeF(0, 0);
 }
 
-QSizeF ImageLoader::measure(const Extent& room)
+QSizeF ImageLoader::measure(const Extent& room) const
 {
     const QSizeF natural = naturalSize();
     if (natural.isEmpty())

@@ -38,7 +38,7 @@ signals:
     void sourceChanged();
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
 
 private:

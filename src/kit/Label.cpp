@@ -34,7 +34,7 @@ void Label::setWordWrap(bool wrap)
     setLayoutField(m_wordWrap, wrap);
 }
 
-QSizeF Label::measure(const Extent& room)
+QSizeF Label::measure(const Extent& room) const
 {
     return TextBlock(text(), format(), m_wordWrap ? room.width.value_or(kNoWrap) : kNoWrap).size();
 }

@@ -21,7 +21,7 @@ public:
     void setOverflow(TextOverflow overflow) { m_field->setOverflow(overflow); }
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
 
 private:

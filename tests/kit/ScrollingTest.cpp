@@ -220,7 +220,7 @@ TEST_F(Scrolling, ALongListOfMixedRowsOpensAndReachesItsEndAtOnce)
 /// As wide as it is high, as a picture is; of a size of its own where nothing sets its height.
 class SquareRow : public ItemRenderer {
 protected:
-    QSizeF measure(const Extent& room) override
+    QSizeF measure(const Extent& room) const override
     {
         constexpr double kNaturalSide = 500;
         const double side = room.height.value_or(kNaturalSide);
@@ -246,6 +246,27 @@ TEST_F(Scrolling, AStripThatIsMeasuredInAnotherRoomKeepsItsRows)
     settle();
     EXPECT_EQ(binds, bound);
     EXPECT_EQ(strip->rowAt(3)->x(), 600);
+}
+
+TEST_F(Scrolling, ReadingTheSizeOfAListBindsNoRowsAndItsRowsSizeItOnceLaidOut)
+{
+    // Measured by the column, and no longer than its rows.
+    auto* column = addAt<LayoutGroup>(stage(), {0, 0, 200, 400}, Column{.horizontal = Align::Fill});
+    int binds = 0;
+    auto* list = column->add<List<int>>(Column{.horizontal = Align::Fill}, [&](auto& row, int height) {
+        ++binds;
+        row.setHeight(height);
+    });
+    list->setItems({30, 40, 50});
+
+    // Rows bound here would run the application's binding from inside a read.
+    (void)list->size();
+    (void)column->size();
+    EXPECT_EQ(binds, 0);
+
+    settle();
+    EXPECT_EQ(list->height(), 120);
+    EXPECT_EQ(list->rowAt(2)->boundsIn(list).bottom(), 120);
 }
 
 TEST_F(Scrolling, SelectionBelongsToTheItemAndEndsWithIt)

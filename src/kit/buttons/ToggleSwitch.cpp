@@ -39,7 +39,7 @@ void ToggleSwitch::setParts(const Parts& parts)
     invalidate();
 }
 
-QSizeF ToggleSwitch::measure(const Extent&)
+QSizeF ToggleSwitch::measure(const Extent&) const
 {
     return m_parts.onTrack.naturalSize().expandedTo(m_parts.offTrack.naturalSize());
 }

@@ -22,7 +22,7 @@ public:
     void render(Painter& painter) override;
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
 
 private:
     QSizeF thumbSize() const;

@@ -14,7 +14,7 @@ void LayoutGroup::setAnchors(DisplayObject* child, const Anchors& anchors)
     invalidate();
 }
 
-QSizeF LayoutGroup::measure(const Extent& room)
+QSizeF LayoutGroup::measure(const Extent& room) const
 {
     return arrange(m_layout, itemsInLayout(), room).size;
 }

@@ -19,7 +19,7 @@ public:
     void setAnchors(DisplayObject* child, const Anchors& anchors);
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
     void childrenChanged() override { invalidate(); }
 

@@ -1,7 +1,5 @@
 #include "kit/lists/ListBase.h"
 
-#include "display/Stage.h"
-
 namespace pictureboard {
 
 ListBase::ListBase(const Line& line)
@@ -65,31 +63,26 @@ void ListBase::closeGap(int index)
     invalidate();
 }
 
-QSizeF ListBase::measure(const Extent& room)
+QSizeF ListBase::measure(const Extent& room) const
 {
-    // The rows that a stage could show are enough to go by.
-    const double enough = axis().along(room).value_or(axis().along(QSizeF(currentStage().size())));
+    // Rows are bound as they come into view, when the list is laid out, which measures it again if they
+    // change what it needs. Until then the rows that are not known count as the typical length.
     double breadth = 0;
-    for (int index = 0; index < count(); ++index) {
-        const bool unmeasured = !m_lengths.isMeasured(index) || m_rows.empty();
-        const bool wanted = rendererAt(index) || (unmeasured && m_lengths.startOf(index) <= enough);
-        if (!wanted)
-            continue;
-        // A row seen in the list keeps the length that it has there: a room of another breadth would
-        // give it another, and the next layout would bind its rows afresh, again and again.
-        const QSizeF size = m_lengths.isMeasured(index)
-                                ? sizeInLine(rowFor(index), m_line, rowLength(), axis().across(room)).size
-                                : measureRow(index, axis().across(room)).size;
-        breadth = std::max(breadth, axis().across(size));
-    }
-    requestLayout();
+    for (const auto& [index, row] : m_rows)
+        breadth =
+            std::max(breadth, axis().across(sizeInLine(row, m_line, rowLength(), axis().across(room)).size));
     return axis().size(m_lengths.totalLength(), breadth);
 }
 
 double ListBase::layOutContent()
 {
     const QSizeF view = contentRect().size();
+    const Extent room = givenSize().shrunkBy(padding());
+    const QSizeF known = measure(room);
     const std::vector<Placement> placements = measureRowsInView();
+    // Rows seen for the first time may tell the layout around it that the list needs another size.
+    if (measure(room) != known)
+        invalidate();
     const double lead = alignedOffset(m_line.along, axis().along(view) - m_lengths.totalLength());
     for (Placement placement : placements) {
         const double spare = axis().across(view) - axis().across(placement.size);

@@ -58,7 +58,7 @@ protected:
     virtual void setUpRow(ItemRenderer& row) = 0;
     virtual void bindRow(ItemRenderer& row, int index) = 0;
 
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     double layOutContent() override;
     void viewMoved() override { requestLayout(); }
 

@@ -48,7 +48,7 @@ void Accordion::unfold(int index, bool open)
     tween(section.header->icon()->image(), kArrowTime).rotation(open ? kPi / 2 : 0);
 }
 
-QSizeF Accordion::measure(const Extent& room)
+QSizeF Accordion::measure(const Extent& room) const
 {
     QSizeF size(0, 0);
     for (const Section& section : m_sections) {

@@ -19,7 +19,7 @@ public:
     void setOpenIndex(int index);
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
 
 private:

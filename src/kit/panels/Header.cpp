@@ -14,7 +14,7 @@ void Header::setGap(double gap)
         items->setLayout(Row{.gap = gap, .vertical = Align::Center});
 }
 
-QSizeF Header::measure(const Extent&)
+QSizeF Header::measure(const Extent&) const
 {
     const QSizeF middle = m_center->numChildren() > 0 ? m_center->sizeFor({}) : m_title->sizeFor({});
     return {m_left->width() + middle.width() + m_right->width() + 2 * m_titleGap,

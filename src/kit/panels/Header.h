@@ -23,7 +23,7 @@ public:
     void setTitleGap(double gap) { setLayoutField(m_titleGap, gap); }
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
 
 private:

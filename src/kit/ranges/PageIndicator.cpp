@@ -22,7 +22,7 @@ QPointF PageIndicator::dotCenter(int index) const
     return contentRect().center() + QPointF((index - (m_pageCount - 1) / 2.0) * pitch(), 0);
 }
 
-QSizeF PageIndicator::measure(const Extent&)
+QSizeF PageIndicator::measure(const Extent&) const
 {
     return {std::max(0.0, m_pageCount * pitch() - m_gap), dotSize().height()};
 }

@@ -23,7 +23,7 @@ signals:
     void changed(int index);
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
 
 private:
     QSizeF dotSize() const { return m_normal.naturalSize().expandedTo(m_selected.naturalSize()); }

@@ -38,7 +38,7 @@ QRectF Slider::thumbRect() const
     return {QPointF(ratio * (width() - thumb.width()), (height() - thumb.height()) / 2).toPoint(), thumb};
 }
 
-QSizeF Slider::measure(const Extent&)
+QSizeF Slider::measure(const Extent&) const
 {
     return m_skins.minimumTrack.up.naturalSize().expandedTo(m_skins.thumb.up.naturalSize());
 }

@@ -41,7 +41,7 @@ signals:
     void released();
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void stateChanged() override { contentChanged(); }
 
 private:

@@ -21,7 +21,7 @@ public:
     void render(Painter& painter) override;
 
 protected:
-    QSizeF measure(const Extent&) override { return m_thumb.naturalSize(); }
+    QSizeF measure(const Extent&) const override { return m_thumb.naturalSize(); }
 
 private:
     Axis m_axis;

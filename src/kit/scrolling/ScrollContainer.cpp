@@ -18,7 +18,7 @@ ScrollContainer::ScrollContainer(Qt::Orientation direction, const Layout& layout
 {
 }
 
-QSizeF ScrollContainer::measure(const Extent& room)
+QSizeF ScrollContainer::measure(const Extent& room) const
 {
     return m_content->sizeFor(axis().extent({}, axis().across(room)));
 }

@@ -16,7 +16,7 @@ public:
     LayoutGroup* content() const { return m_content; }
 
 protected:
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     double layOutContent() override;
 
 private:

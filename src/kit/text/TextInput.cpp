@@ -121,7 +121,7 @@ void TextInput::stateChanged()
     setBackground(special && (m_focused || !isEnabled()) ? special : m_skins.normal);
 }
 
-QSizeF TextInput::measure(const Extent&)
+QSizeF TextInput::measure(const Extent&) const
 {
     return TextBlock({}, format()).size();
 }

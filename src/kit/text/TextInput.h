@@ -47,7 +47,7 @@ signals:
 
 protected:
     void initialize() override;
-    QSizeF measure(const Extent& room) override;
+    QSizeF measure(const Extent& room) const override;
     void layOut() override;
     void stateChanged() override;
     void removedFromStage() override { clearFocus(); }
