@@ -25,6 +25,18 @@ protected:
         QCoreApplication::sendEvent(&window, &event);
     }
 
+    /// The clipboard belongs to the whole display, which other tests share: the display may refuse it for a
+    /// moment while another takes it.
+    static void putOnClipboard(const QString& text)
+    {
+        constexpr int kTries = 50;
+        for (int tries = 0; QGuiApplication::clipboard()->text() != text && tries < kTries; ++tries) {
+            QGuiApplication::clipboard()->setText(text);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), text);
+    }
+
     QVariant ask(Qt::InputMethodQuery question)
     {
         QInputMethodQueryEvent query(question);
@@ -90,7 +102,7 @@ TEST_F(TextInputs, KeepToOneLineAndTheirLength)
     const QSignalSpy entered(input, &TextInput::entered);
     input->setMaxLength(4);
     input->setFocus();
-    QGuiApplication::clipboard()->setText("a\r\nb😀c");
+    putOnClipboard("a\r\nb😀c");
     key(Qt::Key_V, Qt::ControlModifier);
     key(Qt::Key_Return);
     EXPECT_EQ(input->text(), "a b");
