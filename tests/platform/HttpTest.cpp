@@ -35,9 +35,11 @@ public:
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(m_listener, 1) != 0)
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 1) != 0) {
             ADD_FAILURE() << "Cannot listen on the loopback";
+            return;
+        }
         ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
         m_port = ntohs(address.sin_port);
         m_thread = std::jthread([this, offered, isDeflated] { serve(offered, isDeflated); });
@@ -45,6 +47,8 @@ public:
 
     ~StreamingServer() override
     {
+        if (m_listener < 0)
+            return;
         ::shutdown(m_listener, SHUT_RDWR);
         if (m_thread.joinable())
             m_thread.join();
@@ -57,7 +61,8 @@ public:
     /// Of the body, once the client has hung up.
     qint64 sentInAll()
     {
-        m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
         return m_sent;
     }
 
