@@ -1,7 +1,9 @@
 #include "display/Snapshot.h"
 #include "display/text/TextBlock.h"
 #include "display/text/TextField.h"
+#include "platform/Storage.h"
 #include "support/display/TestStage.h"
+#include "support/platform/TemporaryHome.h"
 
 namespace pictureboard {
 namespace {
@@ -112,6 +114,27 @@ TEST_F(Text, AFamilyThatNobodyHasFallsBackToTheSystemsAndNotToTheEmojiFont)
     const TextBlock block("Board 1 of 2", {.font = "No Such Family", .size = 60});
     for (const QGlyphRun& run : block.layout().glyphRuns())
         EXPECT_NE(run.rawFont().familyName().toStdString(), "Noto Color Emoji");
+}
+
+TEST_F(Text, AFamilyLoadedAfterATextAskedForItServesTheTextsThatFollow)
+{
+    const auto familyOf = [](const QString& text) {
+        return TextBlock(text, {.font = "later", .size = 60})
+            .layout()
+            .glyphRuns()
+            .value(0)
+            .rawFont()
+            .familyName();
+    };
+    const QString before = familyOf("Board");
+    const TemporaryHome home;
+    ASSERT_TRUE(copyFile("assets/fonts/Lobster_400Regular.ttf", storageAddress("later/later.ttf")));
+    ASSERT_TRUE(writeFile(storageAddress("later/fonts.xml"),
+                          R"(<fonts><font name="later" regular="later.ttf"/></fonts>)"));
+    ASSERT_TRUE(fonts().load(storageAddress("later")));
+
+    EXPECT_NE(before, "Lobster");
+    EXPECT_EQ(familyOf("Board"), "Lobster");
 }
 
 }  // namespace

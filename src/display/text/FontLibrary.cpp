@@ -40,6 +40,7 @@ Result<> FontLibrary::load(const QString& folderAddress)
     if (!description)
         return description.failure();
 
+    m_typefaces.clear();
     QXmlStreamReader xml(*description);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"font")
@@ -63,9 +64,16 @@ Result<> FontLibrary::load(const QString& folderAddress)
 
 Typeface FontLibrary::typeface(const QString& name, bool bold, bool italic)
 {
-    const Family family = m_families.value(name);
-    const int wanted = (bold ? kBold : 0) | (italic ? kItalic : 0);
+    const std::pair key(name, (bold ? kBold : 0) | (italic ? kItalic : 0));
+    auto known = m_typefaces.constFind(key);
+    if (known == m_typefaces.cend())
+        known = m_typefaces.insert(key, lookUp(name, key.second));
+    return *known;
+}
 
+Typeface FontLibrary::lookUp(const QString& name, int wanted)
+{
+    const Family family = m_families.value(name);
     QFont font(name);
     int missing = wanted;
     for (const int style : {wanted, wanted & kBold, wanted & kItalic, 0}) {

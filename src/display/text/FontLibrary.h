@@ -31,7 +31,8 @@ public:
     /// Reads fonts.xml of a folder. Each font file is opened when it is first used.
     Result<> load(const QString& folderAddress);
 
-    /// A style without a face of its own is made up by the text engine.
+    /// A style without a face of its own is made up by the text engine. Each is looked up once: asking the
+    /// system whether it has a family takes longer than laying out a short text.
     Typeface typeface(const QString& name, bool bold, bool italic);
     /// Whether the font has a face of its own for that style. A family of the system counts as having all.
     bool hasFace(const QString& name, bool bold, bool italic) const;
@@ -42,10 +43,12 @@ private:
         std::optional<Lettering> lettering;
     };
 
+    Typeface lookUp(const QString& name, int style);
     const QFont& fontOfFile(const QString& path);
 
     QHash<QString, Family> m_families;
     QHash<QString, QFont> m_openFiles;
+    QHash<std::pair<QString, int>, Typeface> m_typefaces;
 };
 
 FontLibrary& fonts();
