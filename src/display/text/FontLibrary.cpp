@@ -112,6 +112,8 @@ const QFont& FontLibrary::fontOfFile(const QString& path)
         font.setWeight(static_cast<QFont::Weight>(face.weight()));
         font.setStyle(face.style());
         m_openFiles.insert(path, font);
+        // The system has one family more, which a name looked up before may have fallen back from.
+        m_typefaces.clear();
     }
     return m_openFiles[path];
 }
