@@ -43,7 +43,7 @@ private:
         std::optional<Lettering> lettering;
     };
 
-    Typeface lookUp(const QString& name, int style);
+    Typeface lookUp(const QString& name, int wanted);
     const QFont& fontOfFile(const QString& path);
 
     QHash<QString, Family> m_families;
