@@ -8,7 +8,7 @@
 namespace pictureboard {
 
 Picture::Picture(const QString& source)
-    : texName(source)
+    : m_texName(source)
     , m_typeSymbol(symbolTypeOf(source))
 {
     const QString address = symbolAddress(source);
@@ -40,9 +40,9 @@ std::unique_ptr<Picture> Picture::drawingFrom(const QString& source)
 std::unique_ptr<Picture> Picture::clonePicture() const
 {
     if (!isDrawing())
-        return std::make_unique<Picture>(texName);
+        return std::make_unique<Picture>(texName());
     // A reopened drawing whose file is still on its way has no pixels to copy yet.
-    return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName);
+    return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName());
 }
 
 DisplayObject* Picture::hitTest(QPointF point)

@@ -51,7 +51,7 @@ public:
         if (!text || text->text() != loc("TUT0") || text->format().font != "beast" ||
             text->position() != QPointF(640, 240))
             return testing::AssertionFailure() << "no welcome text";
-        if (!picture || picture->texName != "assets/symbols/1x/04/04_00.png" ||
+        if (!picture || picture->texName() != "assets/symbols/1x/04/04_00.png" ||
             picture->position() != QPointF(640, 560))
             return testing::AssertionFailure() << "no welcome picture";
         return testing::AssertionSuccess();

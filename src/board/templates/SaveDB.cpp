@@ -17,7 +17,7 @@ using DrawingFiles = std::vector<std::pair<Guard<Picture>, QString>>;
 /// the own file that an earlier save wrote, or that it was reopened from. One from the site gets a file here.
 bool needsNewFile(const Picture& drawing)
 {
-    return !isOwnPictureAddress(drawing.texName) || drawing.flippedHor() || drawing.flippedVer();
+    return !isOwnPictureAddress(drawing.texName()) || drawing.flippedHor() || drawing.flippedVer();
 }
 
 /// Fills in the draft's rows and the pictures of its drawings.
@@ -62,7 +62,7 @@ void SaveDB::startAs(const QString& uid, const Board& board, QObject* context, C
             return done(saved.failure());
         for (const auto& [drawing, address] : files) {
             if (drawing)
-                drawing->texName = address;
+                drawing->setTexName(address);
         }
         done(uid);
     });
