@@ -17,10 +17,26 @@ const QString kLockEnding = ".lock";
 const QString kHeldEnding = ".held";
 
 struct ThisCopy {
+    ThisCopy() = default;
+    Q_DISABLE_COPY_MOVE(ThisCopy)
+
+    /// At the process's end. What a copy that is killed leaves is removed by the next copy that looks.
+    ~ThisCopy() { withdraw(); }
+
+    void withdraw()
+    {
+        if (!lock)
+            return;
+        for (const QString& path : files)
+            QFile::remove(path);
+        lock.reset();
+    }
+
     std::mutex mutex;
     QString folder;  ///< The storage folder in which it announced itself, or tried to.
     std::optional<ProcessLock> lock;
     QString name;
+    QStringList files;  ///< Its list of names and its lock.
 };
 
 ThisCopy& thisCopy()
@@ -42,7 +58,7 @@ void announceThisCopy()
     const std::scoped_lock lock(copy.mutex);
     if (std::exchange(copy.folder, storageFolder()) == storageFolder())
         return;
-    copy.lock.reset();
+    copy.withdraw();
     const QString name = newGuid();
     // The folder is made by the first list of names, which is there before the lock says that it counts.
     if (!writeFileForThisRun(addressOf(name, kHeldEnding), {}))
@@ -54,6 +70,7 @@ void announceThisCopy()
     }
     copy.lock = std::move(*made);
     copy.name = name;
+    copy.files = {*localPath(addressOf(name, kHeldEnding)), *localPath(addressOf(name, kLockEnding))};
 }
 
 void publishHeldNames(const QStringList& names)
