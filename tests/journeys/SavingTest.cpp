@@ -135,6 +135,17 @@ TEST(SavingTest, TheDrawingOfAnOpenTemplateThatIsDeletedIsSavedWithTheBoardAgain
         EXPECT_TRUE(fileExists(named)) << named.toStdString();
     app.pickSaved(1);
     EXPECT_TRUE(drawing()->texture()) << "the drawing is shown";
+
+    // A file that went behind the program's back is written again from the drawing that the board shows.
+    ASSERT_TRUE(removeFile(drawing()->texName()));
+    saveAs(app, "Sketch rewritten");
+    EXPECT_NE(drawing()->texName(), file);
+    EXPECT_TRUE(fileExists(drawing()->texName()));
+    QStringList sources;
+    for (const QSqlRecord& row :
+         queryUserDatabase("SELECT source FROM " + quoteIdentifier(LoadData::userTemplates[0].uid)))
+        sources << row.value(0).toString();
+    EXPECT_THAT(sources, testing::Contains(drawing()->texName()));
 }
 
 TEST(SavingTest, ABuiltInTemplateIsSavedAsTheUsersOwn)
