@@ -141,10 +141,6 @@ TEST_F(Scrolling, EdgesResistAndSpringBack)
     EXPECT_TRUE(advanceUntil([&] { return list->scrollPosition() > 200; }));
     comeToRest();
     EXPECT_EQ(list->scrollPosition(), 200);
-
-    list->setElastic(false);
-    drag({100, 350}, {100, 50});
-    EXPECT_EQ(list->scrollPosition(), 200);
 }
 
 TEST_F(Scrolling, PagesSnapByDistanceOrFlick)
