@@ -73,10 +73,7 @@ void Main::reset()
 {
     LoadData::close();
     Loc::clear();
-    edition = {};
-    metrics = {};
-    options = {};
-    run = {};
+    state = {};
 }
 
 void Main::saveOpt(Option option, const QVariant& value)

@@ -116,11 +116,21 @@ struct RunState {
     bool operator==(const RunState&) const = default;
 };
 
+/// Everything of Main that changes, in groups whose defaults are those before the start.
+struct MainState {
+    EditionSettings edition;
+    LayoutMetrics metrics;
+    OptionMirrors options;
+    RunState run;
+
+    bool operator==(const MainState&) const = default;
+};
+
 /// The application's configuration and shared state, read directly on the application's thread.
 ///
-/// What changes lies in four groups, each a value whose defaults are those before the start, so that reset()
-/// sets each back in one assignment and a new field cannot be forgotten there. The rest of the program reads
-/// the fields through the names below, which refer into the groups.
+/// What changes is one value, so that reset() sets it back in one assignment and neither a new field nor a
+/// new group can be forgotten there. The rest of the program reads the fields through the names below, which
+/// refer into the groups.
 struct Main {
     Main() = delete;
 
@@ -141,10 +151,12 @@ struct Main {
     /// Stores CLOUD_SCORE.
     static void saveScore();
 
-    static inline EditionSettings edition;  ///< Written by setEdition().
-    static inline LayoutMetrics metrics;    ///< Written by measure().
-    static inline OptionMirrors options;    ///< Written by readOptions() and saveOpt(); counters directly.
-    static inline RunState run;             ///< Written by the screens that remember something.
+    static inline MainState state;
+    static inline EditionSettings& edition = state.edition;  ///< Written by setEdition().
+    static inline LayoutMetrics& metrics = state.metrics;    ///< Written by measure().
+    /// Written by readOptions() and saveOpt(); counters directly.
+    static inline OptionMirrors& options = state.options;
+    static inline RunState& run = state.run;  ///< Written by the screens that remember something.
 
     // The edition and its build settings.
     static inline QString& LOCALE = edition.LOCALE;

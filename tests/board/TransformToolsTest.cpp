@@ -251,13 +251,15 @@ TEST_F(Tool, EveryHandleTakesTheTouchesOfAFingerAroundItAndTheNearerOneWins)
     dragBy(block, QPointF(50, 50) - centerOnStage(block));
     ASSERT_EQ(tools.target(), block);
     for (DisplayObject* handle : corners) {
-        const QPointF middle = centerOnStage(handle);
-        for (const QPointF side : {QPointF(-23, 0), QPointF(0, -23), QPointF(-23, 23)}) {
-            const QPointF point = middle + side;
-            if (QRectF(QPointF(), stage().size()).contains(point)) {
-                EXPECT_EQ(stage().hitTest(point), handle) << point.x() << ", " << point.y();
-            }
-        }
+        // Towards the button; what lies beyond the stage's edge no finger touches.
+        std::vector<QPointF> towards;
+        for (const QPointF side : {QPointF(-23, 0), QPointF(0, -23), QPointF(-23, 23)})
+            towards.push_back(centerOnStage(handle) + side);
+        std::erase_if(towards,
+                      [&](QPointF point) { return !QRectF(QPointF(), stage().size()).contains(point); });
+        ASSERT_FALSE(towards.empty()) << "the handle lies on the stage";
+        for (const QPointF point : towards)
+            EXPECT_EQ(stage().hitTest(point), handle) << point.x() << ", " << point.y();
     }
 }
 
@@ -300,12 +302,15 @@ TEST_P(ToolOnAStage, KeepsEveryHandleOnTheStageWhereverTheElementLies)
                                                               direction.y() * stageRect.height()));
             element->setRotation(direction.x() * direction.y() * 0.3);
             tools.setTarget(element);
-            for (const DisplayObject* handle : shownIn(&tools.handles())) {
-                if (handle->parentContainer() == &tools.handles()) {
-                    EXPECT_TRUE(reachable.contains(handle->boundsIn(nullptr)))
-                        << element->metaObject()->className() << " towards " << direction.x() << ", "
-                        << direction.y();
-                }
+            std::vector<DisplayObject*> shown = shownIn(&tools.handles());
+            std::erase_if(shown, [&](const DisplayObject* part) {
+                return part->parentContainer() != &tools.handles();
+            });
+            ASSERT_GE(shown.size(), 4U) << "the corners at least";
+            for (const DisplayObject* handle : shown) {
+                EXPECT_TRUE(reachable.contains(handle->boundsIn(nullptr)))
+                    << element->metaObject()->className() << " towards " << direction.x() << ", "
+                    << direction.y();
             }
         }
     }

@@ -80,13 +80,13 @@ TEST(SavePanelTest, EachEntrySharesTheBoardsPictureItsOwnWay)
         screen.advance(0.5);
         screen.tap(findText(loc(key)));
     };
-    const std::tuple<const char*, QString, ShareChannel> entries[] = {
-        {"SEND_ANY", "iOS", ShareChannel::SocialComposer}, {"SEND_MAIL", "Linux", ShareChannel::Mail},
-        {"FACEBOOK", "Linux", ShareChannel::SocialPhoto},  {"TWITTER", "Linux", ShareChannel::ShortMessage},
-        {"SEND_ANY", "Linux", ShareChannel::ShareSheet},
+    const std::pair<const char*, ShareChannel> entries[] = {
+        {"SEND_MAIL", ShareChannel::Mail},
+        {"FACEBOOK", ShareChannel::SocialPhoto},
+        {"TWITTER", ShareChannel::ShortMessage},
+        {"SEND_ANY", ShareChannel::ShareSheet},
     };
-    for (const auto& [key, maker, channel] : entries) {
-        screen.device.makerName = maker;
+    for (const auto& [key, channel] : entries) {
         choose(key);
         ASSERT_EQ(screen.device.shares.size(), 1) << key;
         const auto share = screen.device.shares.takeLast();

@@ -162,11 +162,6 @@ TEST(Shell, TheBackKeyPeelsOffPopUpsAndThenOffersToLeave)
     app.back();
     app.tapText("OK");
     EXPECT_TRUE(app.device.exited);
-
-    app.device.makerName = "iOS";
-    app.restart();
-    app.back();
-    EXPECT_EQ(app.topPopUp(), nullptr);
 }
 
 TEST(Shell, AStillBoardAsksForNoFrames)

@@ -97,15 +97,14 @@ TEST_F(TextInputs, PlaceTheCaretAndSelectByTouch)
     EXPECT_EQ(input->text(), "");
 }
 
-TEST_F(TextInputs, KeepToOneLineAndTheirLength)
+TEST_F(TextInputs, KeepToOneLine)
 {
     const QSignalSpy entered(input, &TextInput::entered);
-    input->setMaxLength(4);
     input->setFocus();
     putOnClipboard("a\r\nb😀c");
     key(Qt::Key_V, Qt::ControlModifier);
     key(Qt::Key_Return);
-    EXPECT_EQ(input->text(), "a b");
+    EXPECT_EQ(input->text(), "a b😀c");
     EXPECT_EQ(entered.size(), 1);
 }
 

@@ -7,7 +7,6 @@
 #include "display/particles/ParticleSystem.h"
 #include "kit/buttons/Button.h"
 #include "platform/ImageLoading.h"
-#include "platform/device/Device.h"
 #include "services/ShareIt.h"
 #include "services/SoundManager.h"
 #include "theme/MyTheme.h"
@@ -84,8 +83,7 @@ void CloudWinPanel::addContent(const QString& title)
     auto* row = body()->add<LayoutGroup>(
         Row{.gap = 2 * Main::GAP, .horizontal = Align::End, .vertical = Align::Fill});
     const double buttonWidth = (lineWidth - Main::GAP) / 2;
-    addShareButton(*row, loc("FACEBOOK"), "btn_facebook",
-                   device().isIos() ? &ShareIt::loginFacebook : &ShareIt::shareSocialComposer)
+    addShareButton(*row, loc("FACEBOOK"), "btn_facebook", &ShareIt::shareSocialComposer)
         ->setWidth(buttonWidth);
     addShareButton(*row, loc("TWITTER"), "btn_twitter", &ShareIt::postTwitterPic)->setWidth(buttonWidth);
 

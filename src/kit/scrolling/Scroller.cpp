@@ -72,7 +72,7 @@ void Scroller::setContentLength(double length)
 {
     // Rounding alone must not make it scroll.
     const double hidden = length - m_axis.along(contentRect().size());
-    m_motion.setRange(hidden < 1 ? 0 : hidden, m_elastic ? kElasticReach * pageLength() : 0);
+    m_motion.setRange(hidden < 1 ? 0 : hidden, kElasticReach * pageLength());
 }
 
 void Scroller::layOut()

@@ -100,9 +100,6 @@ void TextEditor::insert(QString text)
     text.removeIf(
         [](QChar character) { return character != '\n' && character.category() == QChar::Other_Control; });
 
-    const int room = std::max(0, rules.maxLength - (length() - std::abs(caret() - anchor())));
-    if (text.size() > room)
-        text.truncate(text[room].isLowSurrogate() ? room - 1 : room);
     if (!text.isEmpty())
         m_cursor.insertText(text);
 }

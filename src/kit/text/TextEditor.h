@@ -14,7 +14,6 @@ public:
     struct Rules {
         bool multiline = false;
         bool secret = false;  ///< Nothing goes to the clipboard.
-        int maxLength = std::numeric_limits<int>::max();
     };
 
     Rules rules;
