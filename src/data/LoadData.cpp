@@ -96,8 +96,7 @@ void open(const Installation& installation, const Contents& contents)
     if (contents.options.isEmpty())
         return;
     readOptions(contents.options.first());
-    ++Main::STARTS_APP;
-    Main::saveStarts();
+    Main::countStart();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "elements/SimpleTextBox.h"
 #include "elements/TextBox.h"
 #include "support/board/TestBoard.h"
+#include "support/data/MainForTests.h"
 
 #include <QPainter>
 
@@ -63,7 +64,7 @@ TEST_F(Tool, DragsUpToTheEdgeAndShowsGuidesWhenAsked)
     ASSERT_EQ(findAll<TransformAlignLine>().size(), 1);
     EXPECT_EQ(find<TransformAlignLine>()->x(), 850);
 
-    Main::GUARDLINE = false;
+    MainForTests::options().GUARDLINE = false;
     dragBy(block, {0, 399});
     EXPECT_EQ(block->bounds().bottom(), 820);
     EXPECT_FALSE(find<TransformAlignLine>());
@@ -91,7 +92,7 @@ TEST_F(Tool, HandlesScaleAndRotateAndADoubleTapResets)
 
 TEST_F(Tool, TwoFingersScaleAndRotateInMultitouchMode)
 {
-    Main::MULTITOUCH = true;
+    MainForTests::options().MULTITOUCH = true;
     board->applyToolMode();
     pinch({350, 400, 400, 300}, {450, 400, 400, 500});
     EXPECT_NEAR(block->scaleY(), 2, 1e-6);

@@ -11,6 +11,7 @@
 #include "kit/text/TextInput.h"
 #include "support/controls/Finding.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -107,7 +108,7 @@ TEST(SavePanelTest, TheFormFitsEveryStage)
 {
     for (const QSize size : {kStageSizes[0], QSize(1024, 500), kStageSizes[1], kStageSizes[2]}) {
         TestScreen screen(size, size.width() == 1280 ? "en" : "ru");
-        Main::TEMPLATE = size.width() == 1280 ? std::nullopt : std::optional<QString>("open");
+        MainForTests::run().TEMPLATE = size.width() == 1280 ? std::nullopt : std::optional<QString>("open");
         showSavePanel(screen);
         screen.saveShot("save");
         const SaveForm* form = find<SaveForm>();

@@ -9,6 +9,7 @@
 #include "support/app/SavingJourney.h"
 #include "support/controls/TestScreen.h"
 #include "support/data/LoadedData.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/FullDisk.h"
 
 namespace pictureboard {
@@ -151,7 +152,7 @@ TEST(SavingTest, TheDrawingOfAnOpenTemplateThatIsDeletedIsSavedWithTheBoardAgain
 TEST(SavingTest, ABuiltInTemplateIsSavedAsTheUsersOwn)
 {
     SavingJourney app({.size = {800, 480}, .locale = "ru"});
-    Main::TEMPLATE = "an earlier one";
+    MainForTests::run().TEMPLATE = "an earlier one";
     app.pick(MenuCommand::Templates);
     const ItemRenderer* tile = findAll<ListBase>(app.topPopUp()).front()->rendererAt(0);
     app.tap(tile);

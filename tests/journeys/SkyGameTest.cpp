@@ -8,6 +8,7 @@
 #include "kit/ImageLoader.h"
 #include "support/app/PlayJourney.h"
 #include "support/app/Scenes.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Listening.h"
 #include "theme/MyTheme.h"
 
@@ -91,7 +92,7 @@ TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
 {
     PlayJourney app;
-    Main::CLOUD_SCORE = 198;
+    MainForTests::options().CLOUD_SCORE = 198;
     startSkyGame(app);
     for (int hit = 0; hit < 66; ++hit)
         catchFlyingElement(app);

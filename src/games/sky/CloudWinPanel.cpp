@@ -29,7 +29,7 @@ constexpr auto kFireworksSound = "firework";
 }  // namespace
 
 CloudWinPanel::CloudWinPanel(int score)
-    : CloudWinPanel(score, score > Main::CLOUD_SCORE)
+    : CloudWinPanel(score, Main::keepScoreIfBest(score))
 {
 }
 
@@ -40,11 +40,8 @@ CloudWinPanel::CloudWinPanel(int score, bool isRecord)
     , m_score(score)
     , m_picturePath(cataloguePath(isRecord ? "04_04" : "04_00", Main::APP_SCALE))
 {
-    if (isRecord) {
-        Main::CLOUD_SCORE = score;
-        Main::saveScore();
+    if (isRecord)
         celebrate();
-    }
     const QString lead = isRecord ? loc("CLOUD_TITLE_WIN") : loc("CLOUD_TITLE_LOSE");
     addContent(QStringList{lead, QString::number(score), loc("CLOUD_SCORE_END")}.join(' '));
 }
