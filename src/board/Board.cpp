@@ -56,6 +56,13 @@ void Board::removeAllFromScene()
     emit cleared();
 }
 
+void Board::childrenChanged()
+{
+    // Moving it tells again, and then it is on top.
+    if (m_tools && m_tools->parentContainer() == this && childList().back() != m_tools)
+        setChildIndex(m_tools, kTop);
+}
+
 void Board::applyToolMode()
 {
     m_tools->setMode(Main::MULTITOUCH ? ToolMode::Multitouch : ToolMode::Buttons);

@@ -196,6 +196,16 @@ TEST_F(Tool, SendsACoveringElementToTheBackAndDeletes)
     EXPECT_FALSE(tools.isVisible());
 }
 
+TEST_F(Tool, StaysAboveEveryElementHoweverItCameOnTheBoard)
+{
+    select(block);
+    const QPointF corner = centerOnStage(handles.deleteControl);
+    placeBlock({corner.x() - 60, corner.y() - 60, 120, 120}, Qt::blue);
+    board->placeElement(std::make_unique<Picture>(Texture(solidImage({50, 50}, Qt::green))), {900, 600});
+    EXPECT_EQ(board->childList().back(), &tools);
+    EXPECT_NE(pixel(corner.toPoint()), 0x0000FF);
+}
+
 TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
 {
     Picture* above = placeBlock({450, 450, 200, 200}, Qt::blue);
@@ -209,8 +219,10 @@ TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
     EXPECT_EQ(block->bounds(), QRectF(250, 250, 300, 300));
     EXPECT_THAT(board->sceneElements(), ElementsAre(block, above));
     EXPECT_EQ(shownHandles(), 0);
+    // The veil of the selection lies over all that covers the element.
     EXPECT_THAT(pixel({260, 260}), IsNearColor(0xCC0000, 2));
-    EXPECT_EQ(pixel({500, 500}), 0x0000FF);
+    EXPECT_THAT(pixel({500, 500}), IsNearColor(0x0000CC, 2));
+    EXPECT_EQ(pixel({600, 600}), 0x0000FF);
 }
 
 TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
