@@ -131,12 +131,12 @@ TEST_F(TextInputs, KeepTheCaretInView)
 
 TEST_F(TextInputs, StaySharpHoweverLongTheirText)
 {
-    // Its start is as sharp as that of a text that the field can show whole.
+    // Its start is as sharp as that of a text that the field can show whole, on its one row.
     const QString start = "Sharp" + QString("W").repeated(20);
     const QRect shown = input->rect().toRect();
     input->setText(start);
     const QImage expected = screenshot().copy(shown);
-    for (const int length : {1000, 3000}) {
+    for (const int length : {1000, 3000, 60000}) {
         input->setText(start + QString("W").repeated(length));
         EXPECT_LT(differingShare(screenshot().copy(shown), expected, 32), 0.002) << length;
         input->setFocus();

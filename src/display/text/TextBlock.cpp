@@ -99,7 +99,11 @@ void TextBlock::reflow(double fontSize, double wrapWidth, bool breakWords)
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setUseDesignMetrics(true);
-    option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    // A text that does not wrap is one line for each paragraph, however long it is.
+    if (std::isinf(wrapWidth))
+        option.setWrapMode(QTextOption::NoWrap);
+    else
+        option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     m_layout.setTextOption(option);
 
     const double lineWidth = std::min(kWidestLine, std::max(0.0, wrapWidth / m_scale) + kWidthTolerance);
