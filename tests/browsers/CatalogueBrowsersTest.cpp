@@ -253,6 +253,13 @@ TEST_F(CatalogueBrowsers, AnOwnTextIsDeletedOnlyOnOk)
     EXPECT_TRUE(LoadData::myAffirmations.isEmpty());
 }
 
+TEST_F(CatalogueBrowsers, TheOwnTextsAreListedAGapNarrowerThanTheButtonsAboveThem)
+{
+    const QRectF list = open<AffirmationMyPanel>()->list().boundsIn(nullptr);
+    EXPECT_NEAR(list.width(), std::trunc(Main::STAGE_WIDTH - 3 * Main::GAP), 1);
+    EXPECT_NEAR(list.center().x(), Main::STAGE_WIDTH / 2.0, 1);
+}
+
 TEST_F(CatalogueBrowsers, AVeryLongOwnTextShowsItsFirstLinesAndLeavesTheOthersInReach)
 {
     const QString endless = QString("many words ").repeated(10000);
