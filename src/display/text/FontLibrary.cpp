@@ -34,7 +34,7 @@ const QStringList& systemFallbacks()
 {
     static const QStringList families = [] {
         // A letter of each script that a user's text may well be in.
-        QTextLayout layout(QStringLiteral(u"Aa ЖΩ 中あ한 ابא अก"), QFont(QFont().defaultFamily()));
+        QTextLayout layout(QStringLiteral(u"Aa ЖΩ 中あ한 ابא ก"), QFont(QFont().defaultFamily()));
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
