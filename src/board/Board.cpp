@@ -58,7 +58,7 @@ void Board::removeAllFromScene()
 
 void Board::childrenChanged()
 {
-    // Moving it tells again, and then it is on top.
+    // Whatever joined or moved, the tool goes back on top; moving it calls this again, which finds it there.
     if (m_tools && m_tools->parentContainer() == this && childList().back() != m_tools)
         setChildIndex(m_tools, kTop);
 }

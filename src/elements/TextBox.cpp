@@ -31,8 +31,8 @@ DisplayObject* TextBox::hitTest(QPointF point)
         return Element::hitTest(point);
     const double reach = fingerReach();
     for (const DisplayObject* child : childList()) {
-        const auto* letter = static_cast<const TextBoxLetter*>(child);
-        if (reach > 0 && letter->isWithin(letter->transform().inverted().map(point), reach))
+        const auto* letter = qobject_cast<const TextBoxLetter*>(child);
+        if (letter && reach > 0 && letter->isWithin(letter->transform().inverted().map(point), reach))
             return this;
     }
     return nullptr;
