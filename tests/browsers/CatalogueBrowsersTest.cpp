@@ -256,6 +256,32 @@ TEST_F(CatalogueBrowsers, AnOwnTextIsDeletedOnlyOnOk)
     EXPECT_TRUE(LoadData::myAffirmations.isEmpty());
 }
 
+TEST_F(CatalogueBrowsers, TheOwnTextsAreListedAGapNarrowerThanTheButtonsAboveThem)
+{
+    const QRectF list = open<AffirmationMyPanel>()->list().boundsIn(nullptr);
+    EXPECT_NEAR(list.width(), std::trunc(Main::STAGE_WIDTH - 3 * Main::GAP), 1);
+    EXPECT_NEAR(list.center().x(), Main::STAGE_WIDTH / 2.0, 1);
+}
+
+TEST_F(CatalogueBrowsers, AVeryLongOwnTextShowsItsFirstLinesAndLeavesTheOthersInReach)
+{
+    const QString endless = QString("many words ").repeated(10000);
+    record({"Older", endless});
+    const auto& list = open<AffirmationMyPanel>()->list();
+    const ItemRenderer* row = list.rowAt(0);
+    ASSERT_TRUE(row);
+    const QString shown = row->findChild<TextField*>()->block().layout().text();
+    EXPECT_TRUE(shown.startsWith("many words many"));
+    EXPECT_TRUE(shown.endsWith(u'…'));
+
+    const QRectF view = list.boundsIn(nullptr);
+    EXPECT_TRUE(view.contains(row->icon()->boundsIn(nullptr)));
+    ASSERT_TRUE(list.rowAt(1));
+    EXPECT_TRUE(view.contains(list.rowAt(1)->boundsIn(nullptr)));
+    tap(list.rowAt(1));
+    EXPECT_EQ(pickedText(), "Older");
+}
+
 TEST_F(CatalogueBrowsers, AScrollThatBeganOnADeleteIconDoesNotTurnTheNextPickIntoADeletion)
 {
     for (int number = 0; number < 12; ++number)

@@ -88,6 +88,32 @@ TEST_F(Scrolling, ATouchOnAListThatMovesByItselfStopsItAndPicksNothing)
     }
 }
 
+TEST_F(Scrolling, AListThatMovesUnderAHeldFingerPicksNothingAndAPickMayScrollIt)
+{
+    for (const double seconds : {0.0, 0.5}) {
+        SCOPED_TRACE(seconds);
+        auto* list = addList(std::vector(500, 50));
+        picks.clear();
+        press({100, 225});
+        list->scrollTo(20, seconds);
+        advance(0.2);
+        release();
+        EXPECT_THAT(picks, testing::IsEmpty());
+        comeToRest();
+
+        // What picks may scroll the list at once, or over a while.
+        const QMetaObject::Connection scrolling =
+            QObject::connect(list, &ListBase::picked, [list, seconds] { list->scrollTo(1000, seconds); });
+        tap({100, 225});
+        comeToRest();
+        EXPECT_EQ(picks.size(), 1U);
+        EXPECT_EQ(list->scrollPosition(), 1000);
+        QObject::disconnect(scrolling);
+        list->dispose();
+        settle();
+    }
+}
+
 TEST_F(Scrolling, ATouchHeardOnlyAfterTheFrameInWhichAThrowRanOutStillCatchesIt)
 {
     auto* list = addList(std::vector(500, 50));

@@ -41,7 +41,10 @@ double Scroller::maxScrollPosition()
 void Scroller::scrollTo(double position, double seconds)
 {
     validate();
+    const double from = scrollPosition();
     m_motion.glideTo(position, seconds);
+    if (scrollPosition() != from)
+        m_drag->catchHeldTouch();
     animate();
 }
 
@@ -118,7 +121,11 @@ void Scroller::animate()
     if (!m_motion.isMoving() || m_animation.isRunning())
         return;
     m_animation = frameClock().everyFrame(this, [this](double seconds) {
+        const double from = scrollPosition();
         m_motion.advance(seconds);
+        // What lies under a finger that went down before the content moved is not what it aimed at.
+        if (scrollPosition() != from)
+            m_drag->catchHeldTouch();
         if (!m_motion.isMoving()) {
             m_animation.stop();
             m_cameToRestAt = wallClock().elapsedTime();
