@@ -18,11 +18,18 @@ double Element::fingerReach() const
 
 void Element::applyFilter()
 {
-    setFilter(Filter::make(kind(), effect));
+    setFilter(Filter::make(kind(), m_effect));
+}
+
+void Element::setEffect(const EffectSettings& effect)
+{
+    m_effect = effect;
+    applyFilter();
 }
 
 void Element::takeEffect(const EffectSettings& other)
 {
+    EffectSettings& effect = m_effect;
     effect.filterType = other.filterType;
     if (other.filterType == FilterType::ColorAdjustment) {
         effect.filterSaturation = other.filterSaturation;

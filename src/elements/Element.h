@@ -14,8 +14,11 @@ public:
     /// A new element of the same content, without this one's transform, effect, mirrors or name.
     virtual std::unique_ptr<Element> clone() const = 0;
 
-    /// Shows `effect` as it is now. A picture or a badge does this by itself when its image arrives.
+    /// Shows the effect again, as a picture or a badge does by itself when its image arrives.
     void applyFilter();
+    const EffectSettings& effect() const { return m_effect; }
+    /// Takes all of an effect's values, and shows it.
+    void setEffect(const EffectSettings& effect);
     /// Takes the type of an effect and only the values which that type uses, and shows it.
     void takeEffect(const EffectSettings& other);
 
@@ -30,9 +33,11 @@ public:
     /// shrunk to nothing.
     double fingerReach() const;
 
-    QString name;
-    EffectSettings effect = defaultEffect();
-    bool isBlocked = false;  ///< A locked element can be selected, but not moved, changed or deleted.
+    const QString& name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    /// A locked element can be selected, but not moved, changed or deleted.
+    bool isBlocked() const { return m_blocked; }
+    void setBlocked(bool blocked) { m_blocked = blocked; }
 
     /// What the element is decides these, not the screen that put it on the board, so that a board that is
     /// reopened, cloned or published plays as the one that was saved.
@@ -50,6 +55,9 @@ protected:
 
 private:
     QRectF m_ownBounds;
+    QString m_name;
+    EffectSettings m_effect = defaultEffect();
+    bool m_blocked = false;
 };
 
 }  // namespace pictureboard

@@ -210,7 +210,7 @@ TEST_F(Tool, StaysAboveEveryElementHoweverItCameOnTheBoard)
 TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
 {
     Picture* above = placeBlock({450, 450, 200, 200}, Qt::blue);
-    block->isBlocked = true;
+    block->setBlocked(true);
     block->setScale(1.5);
     tap(block);
     tap(block);

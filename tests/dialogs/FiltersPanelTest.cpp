@@ -60,27 +60,27 @@ TEST_F(Effects, EachControlChoosesTheEffectThatItBelongsTo)
 {
     open();
     slideToEnd(Size);
-    EXPECT_EQ(avatar().effect.filterType, FilterType::DropShadow);
+    EXPECT_EQ(avatar().effect().filterType, FilterType::DropShadow);
     EXPECT_EQ(find<RadioGroup>()->selectedIndex(), 1);
 
     slideToEnd(Hue);
     tap(findText(loc("NONE")));
-    EXPECT_EQ(avatar().effect.filterType, FilterType::ColorAdjustment);
-    EXPECT_EQ(picture.effect, defaultEffect());
+    EXPECT_EQ(avatar().effect().filterType, FilterType::ColorAdjustment);
+    EXPECT_EQ(picture.effect(), defaultEffect());
 
     closeBy(findText(loc("SAVE")));
     EffectSettings adjusted = defaultEffect();
     adjusted.filterType = FilterType::ColorAdjustment;
     adjusted.filterHue = 1;
-    EXPECT_EQ(picture.effect, adjusted);
+    EXPECT_EQ(picture.effect(), adjusted);
 
     open();
     EXPECT_EQ(findAll<Slider>().at(Hue)->value(), 1);
     tap(findText(loc("GLOW")));
     slideToEnd(Size);
     closeBy(findText(loc("SAVE")));
-    EXPECT_EQ(picture.effect.filterType, FilterType::Glow);
-    EXPECT_EQ(picture.effect.filterSize, Main::GAP);
+    EXPECT_EQ(picture.effect().filterType, FilterType::Glow);
+    EXPECT_EQ(picture.effect().filterSize, Main::GAP);
 }
 
 TEST_F(Effects, OnlySaveChangesTheElementAndThePreviewNeverStaysBehind)
@@ -99,7 +99,7 @@ TEST_F(Effects, OnlySaveChangesTheElementAndThePreviewNeverStaysBehind)
     tap(centerOnStage(findText(loc("SAVE"))));
     advance(0.5);
     EXPECT_NE(find<FiltersPanel>(), nullptr);
-    EXPECT_EQ(picture.effect, defaultEffect());
+    EXPECT_EQ(picture.effect(), defaultEffect());
 
     picture.dispose();
     EXPECT_TRUE(popUps().all().empty());

@@ -26,7 +26,7 @@ TEST(Picture, ArrivesCentredWithTheMirrorAndEffectThatItWasGiven)
     QSignalSpy loaded(picture, &Picture::imageLoaded);
     picture->setPosition({200, 200});
     picture->flipHor();
-    picture->effect = {.filterType = FilterType::DropShadow, .filterSize = 10};
+    picture->setEffect({.filterType = FilterType::DropShadow, .filterSize = 10});
     screen.advance(11);
 
     EXPECT_EQ(loaded.size(), 1);

@@ -137,7 +137,7 @@ void composeWithHandles(const Launch& launch)
     app.tapText(loc("SHADOW"));
     saveShot(app, "effects");
     app.save();
-    EXPECT_EQ(picture->effect.filterType, FilterType::DropShadow);
+    EXPECT_EQ(picture->effect().filterType, FilterType::DropShadow);
 
     const Badge* badge = app.addBadge();
     app.moveTo(badge, 0.72, 0.55);
@@ -238,7 +238,7 @@ TEST(Composing, ACopyOfAnArcTextKeepsItsBendAndItsEffect)
     const auto& copy = dynamic_cast<TextBox&>(*app.board().sceneElements().back());
     EXPECT_NE(&copy, arc);
     EXPECT_EQ(copy.arc(), arc->arc());
-    EXPECT_EQ(copy.effect, arc->effect);
+    EXPECT_EQ(copy.effect(), arc->effect());
     EXPECT_EQ(app.board().tools().target(), arc);
 }
 
@@ -255,7 +255,7 @@ TEST(Composing, ACalloutOverAnotherSelectionDoesOnlyWhatFitsIt)
             app.tapIcon(icon);
     }
     EXPECT_EQ(app.board().sceneElements().size(), 2);
-    EXPECT_TRUE(badge->isBlocked);
+    EXPECT_TRUE(badge->isBlocked());
 
     app.page().run(MenuCommand::Symbols);
     EXPECT_EQ(find<OptionsMenu>(), nullptr);

@@ -46,7 +46,7 @@ TEST(WheelOfFortune, EachSpinGivesTheVerdictOfThePictureUnderThePointer)
         app.tapIcon("btn_cancel");
         EXPECT_TRUE(app.isBackAtTheBoard());
         for (const Picture* symbol : app.symbols)
-            EXPECT_EQ(symbol->name, loc("WHEEL_GOOD_SYMBOL"));
+            EXPECT_EQ(symbol->name(), loc("WHEEL_GOOD_SYMBOL"));
     }
 }
 

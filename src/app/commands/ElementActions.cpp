@@ -38,7 +38,7 @@ void ElementActions::openCallout()
     auto* menu = m_callout->add<OptionsMenu>(tools.target()->kind());
     connect(menu, &OptionsMenu::chosen, this, &ElementActions::perform);
 
-    const auto showLock = [menu, &tools] { menu->showLock(tools.target() && tools.target()->isBlocked); };
+    const auto showLock = [menu, &tools] { menu->showLock(tools.target() && tools.target()->isBlocked()); };
     connect(&tools, &TransformTools::changed, menu, showLock);
     showLock();
 }
@@ -58,7 +58,7 @@ void ElementActions::perform(ElementAction action)
     case ElementAction::Effects:
         return popFiltersPanel(tools);
     case ElementAction::Lock:
-        element->isBlocked = !element->isBlocked;
+        element->setBlocked(!element->isBlocked());
         return tools.invalidate();
     case ElementAction::MirrorHor:
         return static_cast<Picture*>(element)->flipHor();

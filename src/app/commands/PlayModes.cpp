@@ -26,7 +26,7 @@ void PlayModes::startWheel()
         return;
     // What the wheel says when it stops on one of them. They keep it; nothing stores it.
     for (Picture* picture : pictures)
-        picture->name = loc("WHEEL_GOOD_SYMBOL");
+        picture->setName(loc("WHEEL_GOOD_SYMBOL"));
     popUps().showModal<WheelGame>(pictures);
 }
 

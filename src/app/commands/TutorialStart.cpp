@@ -28,12 +28,12 @@ void addWelcome(Board& board)
     const TextFormat format{.font = "beast", .size = Main::BIG_FONT_SIZE, .color = kWhite};
     auto text = std::make_unique<SimpleTextBox>(loc("TUT0"), format, box);
     text->setBodySize(box);
-    text->name = "simpletext";
+    text->setName("simpletext");
     board.placeElement(std::move(text), onStage(kWelcomePlace));
 
     const QString address = QString("assets/symbols/%1x/%2").arg(Main::APP_SCALE).arg(kWelcomeSymbol);
     auto picture = std::make_unique<Picture>(address);
-    picture->name = address;
+    picture->setName(address);
     board.placeElement(std::move(picture), onStage(kPicturePlace));
 }
 

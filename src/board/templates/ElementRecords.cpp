@@ -56,7 +56,7 @@ WebElementItem recordOf(const Element& element, int depth)
                            .scaley = element.scaleY(),
                            .rotation = element.rotation(),
                            .depth = depth,
-                           .effect = element.effect}};
+                           .effect = element.effect()}};
     if (const auto* picture = qobject_cast<const Picture*>(&element))
         describePicture(*picture, record);
     else if (const auto* badge = qobject_cast<const Badge*>(&element))
@@ -72,7 +72,7 @@ std::unique_ptr<Element> buildPicture(const WebElementItem& record)
                        ? Picture::drawingFrom(record.source)
                        : std::make_unique<Picture>(record.source);
     picture->isPaid = record.paid;
-    picture->effect = record.effect;
+    picture->setEffect(record.effect);
     if (record.fliphor)
         picture->flipHor();
     if (record.flipver)
@@ -88,7 +88,7 @@ std::unique_ptr<Element> buildBadge(const ElementRow& row)
                                                      .file = row.source,
                                                      .xml = row.fontFamily,
                                                      .type = row.typesymbol});
-    badge->effect = row.effect;
+    badge->setEffect(row.effect);
     return badge;
 }
 
@@ -155,7 +155,7 @@ ElementRow fittedToStage(ElementRow row, const TemplateSample& sample)
 std::unique_ptr<Element> buildElement(const WebElementItem& record)
 {
     std::unique_ptr<Element> element = buildContent(record);
-    element->name = record.name;
+    element->setName(record.name);
     element->setPosition({record.xpos, record.ypos});
     element->setScale(record.scalex, record.scaley);
     element->setRotation(record.rotation);

@@ -73,9 +73,9 @@ void TransformTools::invalidate()
     const Footprint footprint = footprintOf(*element);
     const std::vector<Footprint> others = footprintsBeside(element, m_board);
 
-    m_lockOutline->setVisible(element->isBlocked);
-    m_handles->setVisible(!element->isBlocked);
-    if (element->isBlocked)
+    m_lockOutline->setVisible(element->isBlocked());
+    m_handles->setVisible(!element->isBlocked());
+    if (element->isBlocked())
         m_lockOutline->cover(*element);
     else
         m_handles->surround(*element, m_mode, coversAnother(footprint.box, others));
@@ -123,7 +123,7 @@ void TransformTools::onDrag(DisplayObject* handle, void (*drag)(Element&, const 
         const Touch* touch = event.touchOn(handle, TouchPhase::Moved);
         if (!touch)
             touch = event.touchOn(handle, TouchPhase::Ended);
-        if (touch && m_target && !m_target->isBlocked) {
+        if (touch && m_target && !m_target->isBlocked()) {
             drag(*m_target, *touch);
             invalidate();
         }
@@ -134,7 +134,7 @@ void TransformTools::onRelease(DisplayObject* handle, std::function<void()> acti
 {
     connect(handle, &DisplayObject::touched, this,
             [this, handle, action = std::move(action)](const TouchEvent& event) {
-                if (event.touchOn(handle, TouchPhase::Ended) && m_target && !m_target->isBlocked)
+                if (event.touchOn(handle, TouchPhase::Ended) && m_target && !m_target->isBlocked())
                     action();
             });
 }
@@ -147,13 +147,13 @@ void TransformTools::followBoardTouch(const TouchEvent& event)
     if (began && !began->isOn(this) && !isGesturing)
         setTarget(qobject_cast<Element*>(began->target.get()));
 
-    if (m_target && !m_target->isBlocked && m_gestures.apply(event, *m_target, m_mode))
+    if (m_target && !m_target->isBlocked() && m_gestures.apply(event, *m_target, m_mode))
         invalidate();
 }
 
 void TransformTools::select(Element& element)
 {
-    if (!element.isBlocked)
+    if (!element.isBlocked())
         m_board.setChildIndex(&element, kTop);
 
     connect(&element, &Element::disposing, this, [this] { setTarget(nullptr); });

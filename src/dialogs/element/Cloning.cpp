@@ -21,8 +21,8 @@ void finishText(Element& copy, const Element& original)
 {
     if (const auto* bent = qobject_cast<const TextBox*>(&original))
         static_cast<TextBox&>(copy).setArc(bent->arc());
-    if (original.effect.filterType != FilterType::None)
-        copy.takeEffect(original.effect);
+    if (original.effect().filterType != FilterType::None)
+        copy.takeEffect(original.effect());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ FiltersPanel::FiltersPanel()
               .slideOutTime = PANEL_PUSH_TIME})
 {
     addSaveButton([this] {
-        emit saved(m_avatar->effect);
+        emit saved(m_effect);
         cancel();
     });
     body()->setPadding(Main::GAP);
@@ -56,12 +56,12 @@ void FiltersPanel::fitControls()
 void FiltersPanel::setTarget(Element* avatar)
 {
     m_avatar = avatar;
-    const EffectSettings& effect = avatar->effect;
-    m_sizeSlider->setValue(effect.filterSize);
-    m_colorBut->setColor(effect.filterColor);
+    m_effect = avatar->effect();
+    m_sizeSlider->setValue(m_effect.filterSize);
+    m_colorBut->setColor(m_effect.filterColor);
     for (const auto& [slider, field] : m_adjustments)
-        slider->setValue(effect.*field);
-    showEffect(effect.filterType);
+        slider->setValue(m_effect.*field);
+    showEffect(m_effect.filterType);
     setTouchable(true);
 }
 
@@ -81,13 +81,13 @@ void FiltersPanel::addShadowControls()
     m_sizeSlider = row->add<Slider>(SliderRange{.maximum = Main::GAP, .step = 1}, Main::GAP / 2);
     m_sizeSlider->setWidth(kSizeSliderWidth * Main::STAGE_WIDTH);
     connect(m_sizeSlider, &Slider::changed, this, [this](double size) {
-        m_avatar->effect.filterSize = size;
+        m_effect.filterSize = size;
         showShadowOrGlow();
     });
 
     m_colorBut = row->add<ColorControl>(ColorControl::Size::Natural);
     connect(m_colorBut, &ColorControl::completed, this, [this](Rgb color) {
-        m_avatar->effect.filterColor = color;
+        m_effect.filterColor = color;
         showShadowOrGlow();
     });
 }
@@ -100,7 +100,7 @@ void FiltersPanel::addAdjustmentControls()
         auto* slider = row->add<Slider>(kAdjustmentRange);
         slider->setWidth(kAdjustmentSliderWidth * Main::STAGE_WIDTH);
         connect(slider, &Slider::changed, this, [this, field](double value) {
-            m_avatar->effect.*field = value;
+            m_effect.*field = value;
             showEffect(FilterType::ColorAdjustment);
         });
         m_adjustments.emplace_back(slider, field);
@@ -114,14 +114,14 @@ LayoutGroup* FiltersPanel::addRow(double gap)
 
 void FiltersPanel::showShadowOrGlow()
 {
-    showEffect(m_avatar->effect.filterType == FilterType::Glow ? FilterType::Glow : FilterType::DropShadow);
+    showEffect(m_effect.filterType == FilterType::Glow ? FilterType::Glow : FilterType::DropShadow);
 }
 
 void FiltersPanel::showEffect(FilterType type)
 {
     m_types->setSelectedIndex(radioIndex(type));
-    m_avatar->effect.filterType = type;
-    m_avatar->applyFilter();
+    m_effect.filterType = type;
+    m_avatar->setEffect(m_effect);
 }
 
 void popFiltersPanel(TransformTools& tools)
@@ -135,7 +135,7 @@ void popFiltersPanel(TransformTools& tools)
     panel->slideIn(Main::STAGE_HEIGHT - panel->height());
 
     Disposable::connect(panel, &Dialog::opened, avatar, [panel, avatar, element] {
-        avatar->effect = element->effect;
+        avatar->setEffect(element->effect());
         panel->setTarget(avatar);
     });
     Disposable::connect(panel, &FiltersPanel::saved, element, &Element::takeEffect);

@@ -40,6 +40,7 @@ private:
     void showEffect(FilterType type);
 
     Guard<Element> m_avatar;
+    EffectSettings m_effect;  ///< As the controls have set it, shown on the avatar.
     RadioGroup* m_types = nullptr;
     Slider* m_sizeSlider = nullptr;
     ColorControl* m_colorBut = nullptr;

@@ -35,7 +35,7 @@ void VerdictPanel::showVerdict(const Picture* icon, bool isLucky)
     if (!icon)
         return;
     showPicture(icon->texture());
-    showText(icon->name, isLucky ? kLuckyColor : kUnluckyColor);
+    showText(icon->name(), isLucky ? kLuckyColor : kUnluckyColor);
 }
 
 // The holder keeps the picture's place while the picture is hidden, so that the text stays where it is.

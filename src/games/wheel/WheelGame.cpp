@@ -28,12 +28,12 @@ double frameSide()
 void fillSectors(Wheel& wheel, const std::vector<Picture*>& pictures)
 {
     const auto fill = [&](int id, std::unique_ptr<Picture> icon, const QString& verdict) {
-        icon->name = verdict;
+        icon->setName(verdict);
         wheel.setIcon(id, std::move(icon));
     };
     const std::vector<WheelOutcome> outcomes = shuffledOutcomes();
     for (int pair = 0; pair < wheel.numSectors() / 2; ++pair) {
-        fill(2 * pair, pictures[pair]->clonePicture(), pictures[pair]->name);
+        fill(2 * pair, pictures[pair]->clonePicture(), pictures[pair]->name());
         fill(2 * pair + 1, std::make_unique<Picture>(assets().texture(outcomes[pair].texture)),
              outcomes[pair].verdict);
     }
