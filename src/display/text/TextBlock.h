@@ -66,7 +66,7 @@ private:
     QSizeF m_size;
 };
 
-/// The text, shortened and ending in an ellipsis if that is needed to fit a box.
+/// The text, shortened and ending in an ellipsis if that is needed to fit a box with its words whole.
 QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bool wordWrap);
 
 }  // namespace pictureboard
