@@ -17,6 +17,7 @@ constexpr std::array kReasons{
     Reason{FailureCause::Busy, "REASON_BUSY"},
     Reason{FailureCause::Damaged, "REASON_DAMAGED"},
     Reason{FailureCause::Missing, "REASON_MISSING"},
+    Reason{FailureCause::Unreadable, "PHOTO_UNREADABLE"},
 };
 
 }  // namespace

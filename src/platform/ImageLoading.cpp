@@ -22,6 +22,11 @@ constexpr int kLargestAllocationInMegabytes = 256;
 
 std::atomic_int sideLimit = kLargestSide;
 
+Failure unreadable(const QString& why)
+{
+    return {why, FailureCause::Unreadable};
+}
+
 /// Whether the end marker follows the first scan. The segments before it are skipped by their lengths,
 /// because they may hold a whole thumbnail.
 bool isWholeJpeg(const QByteArray& bytes)
@@ -71,7 +76,7 @@ Result<QImage> decodeNamed(const QString& name, const Result<QByteArray>& bytes,
         return bytes.failure();
     auto image = decodeImage(*bytes, largestSide);
     if (!image)
-        return Failure{name + ": " + image.failure().message};
+        return Failure{name + ": " + image.failure().message, image.failure().cause};
     return image;
 }
 
@@ -127,9 +132,9 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
 
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty())
-        return Failure{"not a picture"};
+        return unreadable("not a picture");
     if (!isWhole(format, bytes))
-        return Failure{"the picture is cut short"};
+        return unreadable("the picture is cut short");
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -138,14 +143,14 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (qint64{size.width()} * size.height() > kMostPixels)
-        return Failure{"the picture is too large"};
+        return unreadable("the picture is too large");
     const int side = std::min(largestSide, largestImageSide());
     if (size.width() > side || size.height() > side)
         reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}));
 
     QImage image = reader.read();
     if (image.isNull())
-        return Failure{reader.errorString()};
+        return unreadable(reader.errorString());
     // The bound on the size is a square, so it holds whichever way the picture is then turned.
     if (reader.transformation() == QImageIOHandler::TransformationNone)
         image = transformed(image, storedOrientation(bytes));

@@ -148,9 +148,10 @@ TEST_F(HostileSiteJourney, TheSearchTellsOfEachFailureAndCanBeTriedAgain)
         EXPECT_EQ(app.takeToast(), loc("ERROR_IMAGE"));
         EXPECT_EQ(find<ListBase>()->count(), 10);
     });
-    forEachMisbehaviour("/found/1.png", [&](bool) {
+    forEachMisbehaviour("/found/1.png", [&](bool requestFails) {
         app.pickResult(0);
-        EXPECT_EQ(app.takeToast(), loc("ERROR_IMAGE"));
+        // A picture that came and cannot be read will not come on a later try either.
+        EXPECT_EQ(app.takeToast(), loc(requestFails ? "ERROR_IMAGE" : "PHOTO_UNREADABLE"));
         EXPECT_EQ(app.topPopUp(), app.topPopUp<SearchPanel>()) << "the busy screen has gone";
         EXPECT_EQ(app.searchPreview(), nullptr);
     });
