@@ -6,6 +6,7 @@
 #include "platform/StoredOrientation.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -151,6 +152,9 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
     QImage image = reader.read();
     if (image.isNull())
         return unreadable(reader.errorString());
+    // Pixels are sRGB everywhere else: a wide-gamut photo's colours would show dull or wrong.
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace::SRgb)
+        image.convertToColorSpace(QColorSpace::SRgb);
     // The bound on the size is a square, so it holds whichever way the picture is then turned.
     if (reader.transformation() == QImageIOHandler::TransformationNone)
         image = transformed(image, storedOrientation(bytes));

@@ -5,6 +5,7 @@
 #include "support/platform/Waiting.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -162,6 +163,41 @@ TEST(ImageLoading, EveryFormatOfPhotoArrivesUprightLikeAJpeg)
             ASSERT_TRUE(photo);
             EXPECT_EQ(quarterColours(*photo), quarterColours(*asStored));
         }
+    }
+}
+
+/// sRGB with its red and blue primaries swapped: what it calls pure red is sRGB's pure blue.
+QColorSpace swappedPrimaries()
+{
+    const QPointF d65(0.3127, 0.3290);
+    return QColorSpace(d65, QPointF(0.15, 0.06), QPointF(0.30, 0.60), QPointF(0.64, 0.33),
+                       QColorSpace::TransferFunction::SRgb);
+}
+
+TEST(ImageLoading, APictureWithAColourSpaceArrivesInSrgbAndOneWithoutAsItIs)
+{
+    ASSERT_TRUE(swappedPrimaries().isValid());
+    for (const char* format : {"png", "jpeg"}) {
+        SCOPED_TRACE(format);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 0, 0));
+        QBuffer plain;
+        ASSERT_TRUE(picture.save(&plain, format));
+        picture.setColorSpace(swappedPrimaries());
+        QBuffer tagged;
+        ASSERT_TRUE(picture.save(&tagged, format));
+
+        const auto colourOf = [](const QByteArray& bytes) {
+            const Result<QImage> decoded = decodeImage(bytes);
+            EXPECT_TRUE(decoded);
+            return decoded ? QColor(decoded->pixel(4, 4)) : QColor();
+        };
+        const QColor asItIs = colourOf(plain.data());
+        EXPECT_GT(asItIs.red(), 240);
+        EXPECT_LT(asItIs.blue(), 15);
+        const QColor converted = colourOf(tagged.data());
+        EXPECT_LT(converted.red(), 15);
+        EXPECT_GT(converted.blue(), 240);
     }
 }
 
