@@ -2,10 +2,10 @@
 
 #include "platform/Background.h"
 #include "platform/Http.h"
+#include "platform/PictureParts.h"
 #include "platform/Storage.h"
 #include "platform/StoredOrientation.h"
 
-#include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
 #include <QtEndian>
@@ -137,9 +137,10 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
     if (!isWhole(format, bytes))
         return unreadable("the picture is cut short");
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
+    // What the picture carries besides its pixels never reaches the decoder, which would hold it at several
+    // times its size.
+    SplicedBytes needed(bytes, neededParts(format, bytes));
+    QImageReader reader(&needed, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
