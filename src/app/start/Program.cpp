@@ -9,6 +9,7 @@
 #include "platform/Storage.h"
 #include "platform/device/LinuxDevice.h"
 #include "platform/device/NativeWindow.h"
+#include "platform/device/QtTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -82,6 +83,8 @@ int runProgram(int argc, char** argv, const QString& locale, const QString& vers
     quitOnTermination();
 
     Main::setEdition(locale);
+    if (!installQtTranslations(locale))
+        printError("Qt's own words stay in English: its translations for \"" + locale + "\" are missing.");
     return runInWindow(commandLine->window);
 }
 

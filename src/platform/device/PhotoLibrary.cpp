@@ -3,12 +3,17 @@
 #include "platform/Background.h"
 #include "platform/Disposable.h"
 
+#include <QAbstractItemView>
+#include <QChildEvent>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSplitter>
-#include <QToolButton>
 #include <QWindow>
 
 namespace pictureboard {
@@ -20,11 +25,44 @@ constexpr int kPhotoQuality = 95;
 constexpr auto kTouchStyle = R"(
     * { font-size: %1px; }
     QAbstractItemView::item, QPushButton, QComboBox, QLineEdit { min-height: %2px; }
-    QPushButton { min-width: %2px; }
-    QAbstractItemView, QPushButton { qproperty-iconSize: %1px %1px; }
+    QPushButton, QToolButton { min-width: %2px; }
+    QToolButton { min-height: %2px; }
+    QAbstractItemView, QPushButton, QToolButton { qproperty-iconSize: %1px %1px; }
 )";
 /// The places beside the files are about three rows wide.
 constexpr int kPlacesWidthInRows = 3;
+/// A message, such as that a typed name names no file, is at least so many rows wide.
+constexpr int kMessageWidthInRows = 8;
+
+/// Sizes the messages that the dialog shows over itself, whose layout would otherwise keep them narrow, with
+/// their buttons cut off.
+class MessageSizer : public QObject {
+public:
+    MessageSizer(QFileDialog& dialog, int width)
+        : QObject(&dialog)
+        , m_width(width)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            if (auto* message = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
+                message->installEventFilter(this);
+        } else if (event->type() == QEvent::Show) {
+            if (auto* message = qobject_cast<QMessageBox*>(watched)) {
+                message->setMinimumWidth(std::min(m_width, message->screen()->availableSize().width()));
+                message->adjustSize();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_width;
+};
 
 void applyLook(QFileDialog& dialog, const PickerLook& look)
 {
@@ -32,15 +70,24 @@ void applyLook(QFileDialog& dialog, const PickerLook& look)
     // Names alone, for the columns of sizes and dates would leave them no room on a small screen.
     dialog.setViewMode(QFileDialog::List);
     if (look.rowHeight > 0 && look.fontSize > 0) {
-        dialog.setStyleSheet(QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight));
+        const QString style = QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight);
+        dialog.setStyleSheet(style);
         if (auto* places = dialog.findChild<QSplitter*>())
             places->setSizes({kPlacesWidthInRows * look.rowHeight, places->width()});
-        // The dialog's own layout fixes the height of its row of tool buttons, so only their icons grow.
-        for (QToolButton* button : dialog.findChildren<QToolButton*>())
-            button->setIconSize({look.fontSize, look.fontSize});
+        // The list that completes a typed name is a window of its own, which the dialog's style misses.
+        if (const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
+            name->completer()->popup()->setStyleSheet(style);
+        new MessageSizer(dialog, kMessageWidthInRows * look.rowHeight);
     }
     if (const QWindow* window = QGuiApplication::focusWindow())
         dialog.setGeometry(window->geometry());
+}
+
+/// The pictures folder, or the home folder where there is none: the dialog takes a folder that does not
+/// exist for a file's name.
+QString startingFolder(const QString& pictures)
+{
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 }  // namespace
@@ -52,7 +99,7 @@ const QStringList kPhotoTypes{"image/jpeg", "image/png", "image/gif", "image/web
 void pickPhotoFile(const QString& folder, const PickerLook& look, QObject* context,
                    Device::PhotoPicked picked)
 {
-    auto* dialog = new QFileDialog(nullptr, {}, folder, kPhotoFilter);
+    auto* dialog = new QFileDialog(nullptr, {}, startingFolder(folder), kPhotoFilter);
     applyLook(*dialog, look);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(QFileDialog::ExistingFile);
