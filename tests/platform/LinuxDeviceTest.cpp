@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -186,10 +187,13 @@ TEST_F(LinuxDeviceTest, EveryControlOfTheFileDialogIsTouchSized)
     QFileDialog* dialog = openFileDialog(context, picked);
     ASSERT_TRUE(dialog);
 
+    const QRect files = dialog->findChild<QSplitter*>()->geometry();
     for (const QToolButton* button : dialog->findChildren<QToolButton*>()) {
         if (button->isVisible()) {
-            EXPECT_GE(button->height(), kLook.rowHeight) << button->objectName().toStdString();
-            EXPECT_GE(button->width(), kLook.rowHeight) << button->objectName().toStdString();
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_GE(button->height(), kLook.rowHeight);
+            EXPECT_GE(button->width(), kLook.rowHeight);
+            EXPECT_LE(button->geometry().bottom(), files.top()) << "not under the files";
         }
     }
 
@@ -214,13 +218,13 @@ TEST_F(LinuxDeviceTest, EveryControlOfTheFileDialogIsTouchSized)
             QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
         auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return message->width() >= 8 * kLook.rowHeight; }));
         messageShown = true;
         for (const QPushButton* button : message->findChildren<QPushButton*>()) {
             EXPECT_TRUE(message->rect().contains(
                 button->geometry().translated(button->parentWidget()->mapTo(message, QPoint()))));
             EXPECT_GE(button->height(), kLook.rowHeight);
         }
-        EXPECT_GE(message->width(), 4 * kLook.rowHeight);
         message->accept();
     });
     static_cast<QDialog*>(dialog)->accept();

@@ -4,14 +4,12 @@
 #include "platform/Disposable.h"
 
 #include <QAbstractItemView>
-#include <QChildEvent>
 #include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QWindow>
@@ -25,44 +23,23 @@ constexpr int kPhotoQuality = 95;
 constexpr auto kTouchStyle = R"(
     * { font-size: %1px; }
     QAbstractItemView::item, QPushButton, QComboBox, QLineEdit { min-height: %2px; }
-    QPushButton, QToolButton { min-width: %2px; }
-    QToolButton { min-height: %2px; }
+    QPushButton { min-width: %2px; }
+    QToolButton { min-width: %2px; max-width: %2px; min-height: %2px; max-height: %2px; }
     QAbstractItemView, QPushButton, QToolButton { qproperty-iconSize: %1px %1px; }
+    QMessageBox QLabel#qt_msgbox_label { min-width: %3px; }
 )";
 /// The places beside the files are about three rows wide.
 constexpr int kPlacesWidthInRows = 3;
-/// A message, such as that a typed name names no file, is at least so many rows wide.
+/// The text of a message over the dialog, such as that a typed name names no file, is at least so many rows
+/// wide.
 constexpr int kMessageWidthInRows = 8;
 
-/// Sizes the messages that the dialog shows over itself, whose layout would otherwise keep them narrow, with
-/// their buttons cut off.
-class MessageSizer : public QObject {
-public:
-    MessageSizer(QFileDialog& dialog, int width)
-        : QObject(&dialog)
-        , m_width(width)
-    {
-        dialog.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ChildPolished) {
-            if (auto* message = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child()))
-                message->installEventFilter(this);
-        } else if (event->type() == QEvent::Show) {
-            if (auto* message = qobject_cast<QMessageBox*>(watched)) {
-                message->setMinimumWidth(std::min(m_width, message->screen()->availableSize().width()));
-                message->adjustSize();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int m_width;
-};
+/// Less than a message may be wide on a screen of this width, with room for its icon, lest it be cut off.
+int widestMessageText(int screenWidth)
+{
+    constexpr int kSmallScreen = 1024, kMargin = 480, kWidest = 1000, kIconRoom = 200;
+    return (screenWidth <= kSmallScreen ? screenWidth : std::min(screenWidth - kMargin, kWidest)) - kIconRoom;
+}
 
 void applyLook(QFileDialog& dialog, const PickerLook& look)
 {
@@ -70,14 +47,16 @@ void applyLook(QFileDialog& dialog, const PickerLook& look)
     // Names alone, for the columns of sizes and dates would leave them no room on a small screen.
     dialog.setViewMode(QFileDialog::List);
     if (look.rowHeight > 0 && look.fontSize > 0) {
-        const QString style = QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight);
+        const int screenWidth = QGuiApplication::primaryScreen()->availableSize().width();
+        const int messageWidth =
+            std::min(kMessageWidthInRows * look.rowHeight, widestMessageText(screenWidth));
+        const QString style = QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight).arg(messageWidth);
         dialog.setStyleSheet(style);
         if (auto* places = dialog.findChild<QSplitter*>())
             places->setSizes({kPlacesWidthInRows * look.rowHeight, places->width()});
         // The list that completes a typed name is a window of its own, which the dialog's style misses.
         if (const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
             name->completer()->popup()->setStyleSheet(style);
-        new MessageSizer(dialog, kMessageWidthInRows * look.rowHeight);
     }
     if (const QWindow* window = QGuiApplication::focusWindow())
         dialog.setGeometry(window->geometry());
