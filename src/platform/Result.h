@@ -16,12 +16,15 @@ enum class FailureCause {
     Damaged,
     Missing,
     Unreadable,  ///< A picture or a file from outside came whole and cannot be read.
+    NotAFile,
+    PictureMissing,
 };
 
 /// Why something did not work, in words for a developer or a start-up message.
 struct Failure {
     QString message;
     FailureCause cause = FailureCause::Unknown;
+    QString place;  ///< The path of the file or folder that stands in the way, where one is to blame.
 };
 
 /// A value or the failure that stands in its place. `Result<>` only says whether something worked.
