@@ -1,7 +1,7 @@
 #include "browsers/PictureTile.h"
 
-#include "data/Main.h"
 #include "kit/lists/ListBase.h"
+#include "theme/Metrics.h"
 
 #include <limits>
 
@@ -11,10 +11,6 @@ namespace {
 constexpr QSizeF kUnknownSize{100, 100};
 constexpr double kNarrowestShare = 0.5;
 constexpr double kWidestShare = 3;
-/// Grey shows on light and dark backgrounds alike.
-constexpr Rgb kFrameColor = 0x808080;
-constexpr double kFrameThickness = 2;
-constexpr double kFrameShade = 0.15;
 constexpr double kAnyWidth = std::numeric_limits<double>::max();
 
 /// By address, for the run, so that a strip that is opened again does not shift as its pictures arrive.
@@ -34,49 +30,30 @@ double tileWidth(QSizeF natural, double height, double stripWidth)
 }
 
 PictureTile::PictureTile()
-    : m_shade(add<Quad>(QSizeF(1, 1), kFrameColor, kFrameShade))
-    , m_frame(add<Frame>(QSizeF(1, 1), kFrameColor, kFrameThickness * Main::APP_SCALE))
 {
     setAnchors(icon(), Anchors::fill());
-    for (DisplayObject* part : std::initializer_list<DisplayObject*>{m_shade, m_frame}) {
-        setAnchors(part, {.left = 0, .top = 0});
-        part->setVisible(false);
-    }
-    connect(icon(), &ImageLoader::sourceChanged, this, [this] { setUnreadable(false); });
+    frameFailure(*icon());
+    connect(icon(), &ImageLoader::sourceChanged, this, &PictureTile::invalidate);
     connect(icon(), &ImageLoader::loaded, this, [this] {
         seenSizes().insert(icon()->source(), icon()->texture().size());
         invalidate();
         emit pictureLoaded();
     });
     connect(icon(), &ImageLoader::failed, this, [this] {
-        setUnreadable(true);
+        invalidate();
         emit pictureFailed();
     });
 }
 
-void PictureTile::setUnreadable(bool unreadable)
-{
-    m_unreadable = unreadable;
-    m_shade->setVisible(unreadable);
-    m_frame->setVisible(unreadable);
-    invalidate();
-}
-
 QSizeF PictureTile::measure(const Extent& room) const
 {
-    const QSizeF natural = seenSizes().value(icon()->source(), kUnknownSize);
+    const auto seen = seenSizes().constFind(icon()->source());
+    QSizeF natural = seen == seenSizes().cend() ? kUnknownSize : *seen;
+    if (isUnreadable() && m_unreadableProportions && seen == seenSizes().cend())
+        natural.setWidth(*m_unreadableProportions * natural.height());
     const double height = room.height.value_or(natural.height());
-    if (m_unreadable && m_unreadableWidth)
-        return {*m_unreadableWidth, height};
     const Extent strip = owner() ? owner()->givenSize() : Extent();
     return {tileWidth(natural, height, strip.width.value_or(kAnyWidth)), height};
-}
-
-void PictureTile::layOut()
-{
-    m_shade->setScale(width(), height());
-    m_frame->setScale(width(), height());
-    ItemRenderer::layOut();
 }
 
 }  // namespace pictureboard

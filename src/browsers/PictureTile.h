@@ -1,7 +1,5 @@
 #pragma once
 
-#include "display/Quad.h"
-#include "display/shapes/Frame.h"
 #include "kit/lists/ItemRenderer.h"
 
 namespace pictureboard {
@@ -22,7 +20,7 @@ public:
 
     void setSource(const QString& address) { icon()->setSource(address); }
     /// Whether the picture of its address could not be read.
-    bool isUnreadable() const { return m_unreadable; }
+    bool isUnreadable() const { return icon()->hasFailed(); }
 
 signals:
     /// Neither of these is sent from inside setSource().
@@ -30,19 +28,14 @@ signals:
     void pictureFailed();
 
 protected:
-    /// The width of the frame that stands for an unreadable picture; without one the frame is square.
-    void setUnreadableWidth(double width) { m_unreadableWidth = width; }
+    /// The width by height of the frame that stands for an unreadable picture that was never seen; without
+    /// one the frame is square.
+    void setUnreadableProportions(double widthPerHeight) { m_unreadableProportions = widthPerHeight; }
 
     QSizeF measure(const Extent& room) const override;
-    void layOut() override;
 
 private:
-    void setUnreadable(bool unreadable);
-
-    Quad* m_shade;
-    Frame* m_frame;
-    bool m_unreadable = false;
-    std::optional<double> m_unreadableWidth;
+    std::optional<double> m_unreadableProportions;
 };
 
 /// The width of a tile that shows a picture of `natural` size at `height`: as the picture's proportions

@@ -9,15 +9,17 @@ namespace {
 
 constexpr double kScrollTime = 0.2;
 constexpr double kRevealTime = 0.3;
-/// The width of a tile whose preview cannot be read, which shows its caption in a frame instead.
-constexpr double kUnreadableWidth = 100;
 
 }  // namespace
 
 TwoTapTile::TwoTapTile(const Look& look)
     : m_cornerStays(look.cornerStays)
 {
-    setUnreadableWidth(kUnreadableWidth);
+    // A tile whose preview cannot be read shows its caption in a frame instead, which has the proportions of
+    // a board, so that the caption has the room that it has on other tiles.
+    setUnreadableProportions(double(Main::STAGE_WIDTH) / Main::STAGE_HEIGHT);
+    for (Label* text : {m_title, m_desc})
+        text->setOverflow(TextOverflow::Elide);
     const Skin shade = Skin::color(kBlack, look.shade);
     m_caption->setLayout(Column{.gap = 0.1 * Main::GAP, .horizontal = Align::Fill});
     m_caption->setPadding(0.25 * Main::GAP);

@@ -17,6 +17,7 @@ constexpr std::array kReasons{
     Reason{FailureCause::Busy, "REASON_BUSY"},
     Reason{FailureCause::Damaged, "REASON_DAMAGED"},
     Reason{FailureCause::Missing, "REASON_MISSING"},
+    Reason{FailureCause::Unreadable, "PHOTO_UNREADABLE"},
     Reason{FailureCause::NotAFile, "REASON_NOT_A_FILE"},
     Reason{FailureCause::PictureMissing, "REASON_PICTURE_MISSING"},
 };

@@ -1,9 +1,18 @@
 #include "kit/ImageLoader.h"
 
 #include "display/Geometry.h"
+#include "display/Quad.h"
 #include "display/assets/TextureLoading.h"
+#include "display/shapes/Frame.h"
 
 namespace pictureboard {
+namespace {
+
+/// Grey shows on light and dark backgrounds alike.
+constexpr Rgb kFailureColor = 0x808080;
+constexpr double kFailureShade = 0.15;
+
+}  // namespace
 
 ImageLoader::ImageLoader(const QString& source)
 {
@@ -26,8 +35,11 @@ void ImageLoader::setSource(const QString& address)
     restart(address, loadedTexture(address));
     m_request = std::make_unique<QObject>(this);
     loadTexture(address, m_request.get(), [this](const Result<Texture>& texture) {
-        if (!texture)
+        if (!texture) {
+            m_failed = true;
+            show({});
             return emit failed();
+        }
         show(*texture);
         emit loaded();
     });
@@ -45,9 +57,25 @@ void ImageLoader::setPlaceholder(const Texture& texture)
     show(m_texture);
 }
 
+void ImageLoader::setFailureFrame(double thickness)
+{
+    if (m_failureFrame) {
+        m_failureShade->dispose();
+        m_failureFrame->dispose();
+        m_failureShade = nullptr;
+        m_failureFrame = nullptr;
+    }
+    if (thickness > 0) {
+        m_failureShade = add<Quad>(QSizeF(1, 1), kFailureColor, kFailureShade);
+        m_failureFrame = add<Frame>(QSizeF(1, 1), kFailureColor, thickness);
+    }
+    show(m_texture);
+}
+
 void ImageLoader::restart(const QString& source, const Texture& texture)
 {
     m_request.reset();
+    m_failed = false;
     m_source = source;
     show(texture);
     emit sourceChanged();
@@ -56,7 +84,12 @@ void ImageLoader::restart(const QString& source, const Texture& texture)
 void ImageLoader::show(const Texture& texture)
 {
     m_texture = texture;
-    m_image->setTexture(m_texture || m_source.isEmpty() ? m_texture : m_placeholder);
+    const bool isOnItsWay = !m_texture && !m_source.isEmpty() && !m_failed;
+    m_image->setTexture(isOnItsWay ? m_placeholder : m_texture);
+    if (m_failureFrame) {
+        m_failureShade->setVisible(m_failed);
+        m_failureFrame->setVisible(m_failed);
+    }
     invalidate();
 }
 
@@ -89,6 +122,13 @@ void ImageLoader::layOut()
     m_image->setSize(shown);
     m_image->setPivot(centerOf(shown));
     m_image->setPosition(corner + centerOf(shown));
+
+    if (m_failureFrame) {
+        for (DisplayObject* part : std::initializer_list<DisplayObject*>{m_failureShade, m_failureFrame}) {
+            part->setPosition(area.topLeft());
+            part->setScale(area.width(), area.height());
+        }
+    }
 }
 
 }  // namespace pictureboard

@@ -2,10 +2,11 @@
 
 #include "platform/Background.h"
 #include "platform/Http.h"
+#include "platform/PictureParts.h"
 #include "platform/Storage.h"
 #include "platform/StoredOrientation.h"
 
-#include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -21,6 +22,11 @@ constexpr qint64 kMostPixels = 128'000'000;
 constexpr int kLargestAllocationInMegabytes = 256;
 
 std::atomic_int sideLimit = kLargestSide;
+
+Failure unreadable(const QString& why)
+{
+    return {why, FailureCause::Unreadable};
+}
 
 /// Whether the end marker follows the first scan. The segments before it are skipped by their lengths,
 /// because they may hold a whole thumbnail.
@@ -71,7 +77,7 @@ Result<QImage> decodeNamed(const QString& name, const Result<QByteArray>& bytes,
         return bytes.failure();
     auto image = decodeImage(*bytes, largestSide);
     if (!image)
-        return Failure{name + ": " + image.failure().message};
+        return Failure{name + ": " + image.failure().message, image.failure().cause};
     return image;
 }
 
@@ -127,25 +133,29 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
 
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty())
-        return Failure{"not a picture"};
+        return unreadable("not a picture");
     if (!isWhole(format, bytes))
-        return Failure{"the picture is cut short"};
+        return unreadable("the picture is cut short");
 
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
+    // What the picture carries besides its pixels never reaches the decoder, which would hold it at several
+    // times its size.
+    SplicedBytes needed(bytes, neededParts(format, bytes));
+    QImageReader reader(&needed, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (qint64{size.width()} * size.height() > kMostPixels)
-        return Failure{"the picture is too large"};
+        return unreadable("the picture is too large");
     const int side = std::min(largestSide, largestImageSide());
     if (size.width() > side || size.height() > side)
         reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}));
 
     QImage image = reader.read();
     if (image.isNull())
-        return Failure{reader.errorString()};
+        return unreadable(reader.errorString());
+    // Pixels are sRGB everywhere else: a wide-gamut photo's colours would show dull or wrong.
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace::SRgb)
+        image.convertToColorSpace(QColorSpace::SRgb);
     // The bound on the size is a square, so it holds whichever way the picture is then turned.
     if (reader.transformation() == QImageIOHandler::TransformationNone)
         image = transformed(image, storedOrientation(bytes));

@@ -6,7 +6,7 @@
 #include <QObject>
 
 // JPEG, PNG, GIF and WebP pictures, told apart by their content. A picture arrives upright, by its EXIF
-// orientation whatever its format, in
+// orientation whatever its format, in sRGB when it names a colour space of its own, in
 // Format_RGBA8888_Premultiplied or, without an alpha channel, Format_RGBX8888. One with a side longer than
 // `largestSide` or than the process's limit is scaled down. A truncated or enormous one is a failure.
 

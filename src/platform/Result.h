@@ -8,7 +8,17 @@
 namespace pictureboard {
 
 /// What stood in the way, where the user can be told in their own words.
-enum class FailureCause { Unknown, NoSpace, NotWritable, Busy, Damaged, Missing, NotAFile, PictureMissing };
+enum class FailureCause {
+    Unknown,
+    NoSpace,
+    NotWritable,
+    Busy,
+    Damaged,
+    Missing,
+    Unreadable,  ///< A picture or a file from outside came whole and cannot be read.
+    NotAFile,
+    PictureMissing,
+};
 
 /// Why something did not work, in words for a developer or a start-up message.
 struct Failure {

@@ -1,6 +1,7 @@
 #include "theme/Metrics.h"
 
 #include "data/Main.h"
+#include "kit/ImageLoader.h"
 
 namespace pictureboard {
 namespace {
@@ -12,6 +13,12 @@ constexpr double kUsualHeaderHeight = 66;
 bool isLowStage()
 {
     return Main::HEADER_HEIGHT < kUsualHeaderHeight * Main::APP_SCALE;
+}
+
+void frameFailure(ImageLoader& loader)
+{
+    constexpr double kFrameThickness = 2;
+    loader.setFailureFrame(kFrameThickness * Main::APP_SCALE);
 }
 
 double scaled(double length)

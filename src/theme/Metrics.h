@@ -14,6 +14,11 @@ double scaled(double length);
 QSizeF scaled(double width, double height);
 QMarginsF scaled(const QMarginsF& margins);
 
+class ImageLoader;
+
+/// Lets the loader stand for a picture that cannot be shown by the frame that every such picture gets.
+void frameFailure(ImageLoader& loader);
+
 /// The same margin to the left and right, and another above and below.
 QMarginsF symmetricMargins(double horizontal, double vertical);
 

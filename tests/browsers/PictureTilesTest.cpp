@@ -6,6 +6,9 @@
 #include "data/stores/Templates.h"
 #include "data/stores/UserFiles.h"
 #include "display/assets/AssetStore.h"
+#include "display/shapes/Frame.h"
+#include "display/text/TextBlock.h"
+#include "display/text/TextField.h"
 #include "kit/lists/ListBase.h"
 #include "kit/panels/PopUps.h"
 #include "platform/Storage.h"
@@ -99,23 +102,55 @@ TEST_F(PictureTilesOnScreen, AnOwnSymbolOfExtremeShapeOrUnreadableKeepsItsDelete
     EXPECT_FALSE(fileExists(unreadable));
 }
 
-TEST_F(PictureTilesOnScreen, ATemplateWhosePreviewCannotBeReadShowsItsNameInAFrame)
+/// Whether no line of the field starts inside a word.
+bool keepsWordsWhole(const TextField& field)
 {
-    const TemplateDraft draft{
-        .uid = "broken", .name = "Broken preview", .image = newPreviewAddress(), .stage = {900, 600}};
-    ASSERT_TRUE(writeFile(draft.image, "not a picture"));
-    ASSERT_TRUE(await([&](QObject* context, auto done) { saveTemplate(draft, context, done); }));
-    popUps().showModal<TemplatePanel>();
-    settle();
-    ListBase* saved = findAll<ListBase>().back();
-    ASSERT_EQ(saved->count(), 1);
+    const QTextLayout& layout = field.block().layout();
+    for (int line = 1; line < layout.lineCount(); ++line) {
+        if (!layout.text()[layout.lineAt(line).textStart() - 1].isSpace())
+            return false;
+    }
+    return true;
+}
 
-    saveShot("template-unreadable");
-    ItemRenderer* tile = saved->rendererAt(0);
-    EXPECT_EQ(tile->size(), QSizeF(100, saved->height()));
-    const DisplayObject* name = findText(draft.name);
-    ASSERT_TRUE(name);
-    EXPECT_TRUE(tile->boundsIn(nullptr).intersects(name->boundsIn(nullptr)));
+TEST(PictureTiles, ATemplateWhosePreviewCannotBeReadShowsItsWholeWordsInAFrameAtEveryStageSize)
+{
+    for (const QSize size : {QSize(800, 480), QSize(2560, 1600)}) {
+        for (const char* locale : {"en", "ru"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
+            TestScreen screen(size, locale);
+            const TemplateDraft draft{.uid = "broken",
+                                      .name = "Drawing preview imgtpl of a board with a rather long name",
+                                      .desc = "A description that goes on and on, with more words than any "
+                                              "tile of a strip has room for, whatever the size of the stage",
+                                      .image = newPreviewAddress(),
+                                      .stage = {900, 600}};
+            ASSERT_TRUE(writeFile(draft.image, "not a picture"));
+            ASSERT_TRUE(await([&](QObject* context, auto done) { saveTemplate(draft, context, done); }));
+            popUps().showModal<TemplatePanel>();
+            screen.settle();
+            ListBase* saved = findAll<ListBase>().back();
+            ASSERT_EQ(saved->count(), 1);
+            screen.saveShot("template-unreadable");
+
+            ItemRenderer* tile = saved->rendererAt(0);
+            EXPECT_EQ(tile->height(), saved->height());
+            EXPECT_NEAR(tile->width(), tile->height() * size.width() / size.height(), 1);
+            EXPECT_NE(find<Frame>(tile), nullptr);
+            const QRectF room = tile->rect().adjusted(-0.5, -0.5, 0.5, 0.5);
+            int shown = 0;
+            for (const TextField* field : findAll<TextField>(tile)) {
+                SCOPED_TRACE(field->text().toStdString());
+                const QString text = field->block().layout().text();
+                shown += text.size() > 1;
+                EXPECT_TRUE(room.contains(field->transformTo(tile).mapRect(field->textBounds())));
+                EXPECT_EQ(field->block().fontSize(), field->format().size) << "not shrunk";
+                EXPECT_TRUE(text == field->text() || text.endsWith(u'…')) << text.toStdString();
+                EXPECT_TRUE(keepsWordsWhole(*field)) << text.toStdString();
+            }
+            EXPECT_EQ(shown, 2) << "the name and the description";
+        }
+    }
 }
 
 }  // namespace

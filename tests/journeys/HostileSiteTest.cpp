@@ -2,10 +2,12 @@
 #include "browsers/web/Paginator.h"
 #include "browsers/web/SearchPanel.h"
 #include "data/stores/UserFiles.h"
+#include "display/shapes/Frame.h"
 #include "elements/Picture.h"
 #include "support/app/WebJourney.h"
 
 #include <QBuffer>
+#include <QtEndian>
 
 namespace pictureboard {
 namespace {
@@ -26,6 +28,26 @@ constexpr Misbehaviour kMisbehaviours[] = {
     {"never ending", Fault::Endless, true},
     {"malformed", Fault::Malformed, false},
 };
+
+/// Addresses on the site of pictures that never show: bytes that are no picture, a picture that claims to be
+/// too large to decode, and redirects to places that are not on the web.
+QStringList unshowablePictures(StandInSite& site)
+{
+    QBuffer jpeg;
+    solidImage({16, 16}, Qt::red).save(&jpeg, "JPEG");
+    QByteArray huge = jpeg.data();
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    qToBigEndian<quint16>(60000, huge.data() + frame + 5);
+    qToBigEndian<quint16>(60000, huge.data() + frame + 7);
+    site.content.files["/huge.jpg"] = huge;
+    site.content.files["/garbage.png"] = "\x89PNG but nothing more";
+    site.redirect("/to-data.png", "data:image/png;base64,iVBORw0KGgo=");
+    site.redirect("/to-file.png", "file:///etc/hostname");
+    QStringList addresses;
+    for (const char* path : {"/garbage.png", "/huge.jpg", "/to-data.png", "/to-file.png"})
+        addresses += site.address() + path;
+    return addresses;
+}
 
 /// A user who has saved and published a board of one symbol.
 struct HostileSiteJourney : testing::Test {
@@ -126,9 +148,10 @@ TEST_F(HostileSiteJourney, TheSearchTellsOfEachFailureAndCanBeTriedAgain)
         EXPECT_EQ(app.takeToast(), loc("ERROR_IMAGE"));
         EXPECT_EQ(find<ListBase>()->count(), 10);
     });
-    forEachMisbehaviour("/found/1.png", [&](bool) {
+    forEachMisbehaviour("/found/1.png", [&](bool requestFails) {
         app.pickResult(0);
-        EXPECT_EQ(app.takeToast(), loc("ERROR_IMAGE"));
+        // A picture that came and cannot be read will not come on a later try either.
+        EXPECT_EQ(app.takeToast(), loc(requestFails ? "ERROR_IMAGE" : "PHOTO_UNREADABLE"));
         EXPECT_EQ(app.topPopUp(), app.topPopUp<SearchPanel>()) << "the busy screen has gone";
         EXPECT_EQ(app.searchPreview(), nullptr);
     });
@@ -167,6 +190,46 @@ TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
     openPublishedBoard();
     EXPECT_EQ(app.board().sceneElements().size(), 3);
     EXPECT_FALSE(app.screenshot().isNull());
+}
+
+TEST_F(HostileSiteJourney, APreviewThatNeverShowsEndsItsSpinnerAndShowsTheFrameOfAnUnreadablePicture)
+{
+    QString list = "<r><page>1</page><pages>1</pages>";
+    for (const QString& preview : unshowablePictures(*app.site))
+        list += "<symbol><title>Broken</title><preview>" + preview.toHtmlEscaped() + "</preview></symbol>";
+    app.site->answerWith("/getusersymbols.php", (list + "</r>").toUtf8());
+    app.pick(MenuCommand::WebContent);
+    app.settle();
+    ASSERT_EQ(app.entries().count(), 4);
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        app.entries().scrollToItem(index);
+        app.settle();
+        const ItemRenderer* tile = app.entries().rendererAt(index);
+        EXPECT_EQ(findIcon("loading_w", tile), nullptr);
+        EXPECT_NE(find<Frame>(tile), nullptr);
+    }
+}
+
+TEST_F(HostileSiteJourney, ASymbolOfTheDayWhosePictureNeverShowsShowsTheFrameOfAnUnreadablePicture)
+{
+    const QStringList pictures = unshowablePictures(*app.site);
+    app.site->content.addSamples(1);
+    for (const QString& picture : pictures) {
+        SCOPED_TRACE(picture.toStdString());
+        app.site->content.symbols.last().insert(
+            {{"type", "picture"}, {"preview", picture}, {"imgpath", picture}, {"imgpath_small", picture}});
+        wallClock().advance(std::chrono::seconds(std::chrono::hours(25)).count());
+        app.restart();
+        app.settle();
+        const auto* panel = app.topPopUp<NewSymbolPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(findIcon("w_loading", panel), nullptr);
+        const Frame* frame = find<Frame>(panel);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GT(frame->boundsIn(nullptr).height(), 0.2 * Main::STAGE_HEIGHT);
+        app.tapIcon("btn_cancel");
+    }
 }
 
 TEST_F(HostileSiteJourney, TheUsersOwnFilesAreNeitherShownNorUploaded)

@@ -5,6 +5,8 @@
 #include "support/platform/Waiting.h"
 
 #include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -162,6 +164,116 @@ TEST(ImageLoading, EveryFormatOfPhotoArrivesUprightLikeAJpeg)
             ASSERT_TRUE(photo);
             EXPECT_EQ(quarterColours(*photo), quarterColours(*asStored));
         }
+    }
+}
+
+/// sRGB with its red and blue primaries swapped: what it calls pure red is sRGB's pure blue.
+QColorSpace swappedPrimaries()
+{
+    const QPointF d65(0.3127, 0.3290);
+    return QColorSpace(d65, QPointF(0.15, 0.06), QPointF(0.30, 0.60), QPointF(0.64, 0.33),
+                       QColorSpace::TransferFunction::SRgb);
+}
+
+TEST(ImageLoading, APictureWithAColourSpaceArrivesInSrgbAndOneWithoutAsItIs)
+{
+    ASSERT_TRUE(swappedPrimaries().isValid());
+    for (const char* format : {"png", "jpeg"}) {
+        SCOPED_TRACE(format);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 0, 0));
+        QBuffer plain;
+        ASSERT_TRUE(picture.save(&plain, format));
+        picture.setColorSpace(swappedPrimaries());
+        QBuffer tagged;
+        ASSERT_TRUE(picture.save(&tagged, format));
+
+        const auto colourOf = [](const QByteArray& bytes) {
+            const Result<QImage> decoded = decodeImage(bytes);
+            EXPECT_TRUE(decoded);
+            return decoded ? QColor(decoded->pixel(4, 4)) : QColor();
+        };
+        const QColor asItIs = colourOf(plain.data());
+        EXPECT_GT(asItIs.red(), 240);
+        EXPECT_LT(asItIs.blue(), 15);
+        const QColor converted = colourOf(tagged.data());
+        EXPECT_LT(converted.red(), 15);
+        EXPECT_GT(converted.blue(), 240);
+    }
+}
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<quint32>(data.size(), chunk.data());
+    chunk += type + data;
+    QByteArray check(4, '\0');
+    qToBigEndian<quint32>(crc32(chunk.sliced(4)), check.data());
+    return chunk + check;
+}
+
+/// The peak of the process's resident memory, in bytes, since it was last reset.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.sliced(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile reset("/proc/self/clear_refs");
+    return reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;
+}
+
+TEST(ImageLoading, WhatAPictureCarriesBesidesItsPixelsCostsNoMemory)
+{
+    constexpr qsizetype kMetadata = 24 * 1024 * 1024;
+    constexpr qint64 kMostGrowth = 8 * 1024 * 1024;
+    const QByteArray png = encoded("png", {400, 300});
+    const QByteArray jpeg = encoded("jpeg", {400, 300});
+
+    QByteArray texts;
+    for (const QByteArray type : {"tEXt", "zTXt", "iTXt"})
+        texts += pngChunk(type, "Comment" + QByteArray(1, '\0') + QByteArray(kMetadata / 3, 'A'));
+    const qsizetype afterHeader = 8 + 12 + 13;
+    const QByteArray bigPng = png.first(afterHeader) + texts + png.sliced(afterHeader);
+
+    QByteArray segments;
+    for (const char kind : {'\xE1', '\xED', '\xFE'}) {
+        QByteArray segment =
+            QByteArray("\xFF") + kind + "\xFF\xFF" + "http://ns.example/" + QByteArray(65533 - 18, 'X');
+        segments += segment.repeated(kMetadata / 3 / segment.size());
+    }
+    const QByteArray bigJpeg = jpeg.first(2) + segments + jpeg.sliced(2);
+
+    for (const auto& [plain, big] : {std::pair(png, bigPng), std::pair(jpeg, bigJpeg)}) {
+        SCOPED_TRACE(plain.sliced(1, 3).toStdString());
+        ASSERT_GT(big.size(), kMetadata * 9 / 10);
+        if (!resetPeakMemory())
+            GTEST_SKIP() << "the peak of the process's memory cannot be reset here";
+        const qint64 before = peakMemory();
+        const Result<QImage> decoded = decodeImage(big);
+        const qint64 growth = peakMemory() - before;
+        ASSERT_TRUE(decoded) << decoded.failure().message.toStdString();
+        EXPECT_LT(growth, kMostGrowth)
+            << growth / 1024 / 1024 << " MB for " << big.size() / 1024 / 1024 << " MB";
+        EXPECT_EQ(*decoded, *decodeImage(plain)) << "the same pixels";
     }
 }
 

@@ -1,17 +1,24 @@
 #include "platform/device/LinuxDevice.h"
 
 #include "platform/Storage.h"
+#include "platform/device/QtTranslations.h"
 #include "support/platform/PrivateDesktop.h"
 #include "support/platform/TemporaryHome.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDBusArgument>
 #include <QDBusUnixFileDescriptor>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -135,6 +142,104 @@ TEST_F(LinuxDeviceTest, WithoutAPortalAFileDialogOfTheApplicationsSizesPicksAPho
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }));
     }
     EXPECT_THAT(picked, ElementsAre(photo));
+}
+
+/// Opens the file dialog that stands in for a portal.
+QFileDialog* openFileDialog(QObject& context, QStringList& picked)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    device().pickPhoto(kLook, &context, [&](const QString& path) { picked.append(path); });
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    EXPECT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+    return dialog;
+}
+
+void close(QFileDialog* dialog)
+{
+    const QPointer closing(dialog);
+    dialog->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }));
+}
+
+TEST_F(LinuxDeviceTest, TheFileDialogOpensInThePicturesFolderOrElseAtHomeWithoutAName)
+{
+    QStringList picked;
+    for (const bool hasPictures : {false, true}) {
+        SCOPED_TRACE(hasPictures);
+        if (hasPictures) {
+            ASSERT_TRUE(home.mkpath(folders.pictures));
+        }
+        QFileDialog* dialog = openFileDialog(context, picked);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->directory().absolutePath(), hasPictures ? folders.pictures : QDir::homePath());
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "");
+        close(dialog);
+    }
+}
+
+TEST_F(LinuxDeviceTest, EveryControlOfTheFileDialogIsTouchSized)
+{
+    ASSERT_TRUE(home.mkpath(folders.pictures));
+    for (const char* name : {"photo.png", "photograph.png"})
+        ASSERT_TRUE(picture().save(folders.pictures + "/" + name));
+    QStringList picked;
+    QFileDialog* dialog = openFileDialog(context, picked);
+    ASSERT_TRUE(dialog);
+
+    const QRect files = dialog->findChild<QSplitter*>()->geometry();
+    for (const QToolButton* button : dialog->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_GE(button->height(), kLook.rowHeight);
+            EXPECT_GE(button->width(), kLook.rowHeight);
+            EXPECT_LE(button->geometry().bottom(), files.top()) << "not under the files";
+        }
+    }
+
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QCompleter* completer = name->completer();
+    completer->setCompletionPrefix(folders.pictures + "/pho");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        completer->complete();
+        return completer->completionCount() == 2;
+    }));
+    const QAbstractItemView* completions = completer->popup();
+    ASSERT_TRUE(completions->isVisible());
+    EXPECT_GE(completions->sizeHintForRow(0), kLook.rowHeight);
+    EXPECT_GE(completions->font().pixelSize(), kLook.fontSize);
+    QTest::keyClick(completions->window(), Qt::Key_Escape);
+
+    // A name of no file gets a message over the dialog.
+    name->setText("missing.png");
+    bool messageShown = false;
+    QTimer::singleShot(0, dialog, [&] {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return message->width() >= 8 * kLook.rowHeight; }));
+        messageShown = true;
+        for (const QPushButton* button : message->findChildren<QPushButton*>()) {
+            EXPECT_TRUE(message->rect().contains(
+                button->geometry().translated(button->parentWidget()->mapTo(message, QPoint()))));
+            EXPECT_GE(button->height(), kLook.rowHeight);
+        }
+        message->accept();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_TRUE(messageShown);
+    EXPECT_THAT(picked, IsEmpty());
+    close(dialog);
+}
+
+TEST(QtTranslations, QtsOwnWordsSpeakTheEditionsLanguage)
+{
+    constexpr auto kEnglish = "Look in:";
+    ASSERT_TRUE(installQtTranslations("ru")) << "the system's translations of Qt are missing";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", kEnglish), "Перейти к:");
+    EXPECT_TRUE(installQtTranslations("en"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", kEnglish), kEnglish);
 }
 
 TEST_F(LinuxDeviceTest, ComposesAMailWithThePictureAttached)

@@ -159,6 +159,71 @@ TEST_F(HostileSite, CannotMakeAnElementEnormous)
     EXPECT_LT(open(QList<Fields>(500, {{"type", "TextBox"}, {"source", QString(4000, 'x')}})).size(), 20);
 }
 
+TEST_F(HostileSite, CannotMakeAnElementInvisibleOrOutOfReach)
+{
+    const QSizeF board = Main::stageSize();
+    for (const QString number : {"1e309", "-1e309", "9223372036854775808", "-0", "0", "nan", "1e-300"}) {
+        SCOPED_TRACE(number.toStdString());
+        QList<Fields> records;
+        for (const char* type : {"Picture", "SimpleTextBox", "TextBox"}) {
+            Fields& record = records.emplace_back(Fields{{"type", type}, {"source", "04_00"}});
+            for (const auto* field : {"xpos", "ypos", "width", "height", "scalex", "scaley", "fontSize"})
+                record[field] = number;
+        }
+        records.append({{"type", "Picture"},
+                        {"source", "04_00"},
+                        {"width", "100"},
+                        {"height", "100"},
+                        {"scalex", number},
+                        {"scaley", number}});
+        for (const WebElementItem& element : open(records, board)) {
+            SCOPED_TRACE(toText(element.type).toStdString());
+            EXPECT_TRUE(QRectF(QPointF(0, 0), board).contains(QPointF(element.xpos, element.ypos)));
+            EXPECT_GT(element.scalex, 0);
+            EXPECT_GT(element.scaley, 0);
+            const bool isStraight = element.type == ElementKind::SimpleTextBox;
+            const QSizeF box = QSizeF(element.width, element.height) *
+                               (isStraight ? std::max(element.scalex, element.scaley) : 1);
+            EXPECT_LE(box.width(), board.width());
+            EXPECT_LE(box.height(), board.height());
+            if (element.type != ElementKind::Picture) {
+                EXPECT_GE(element.fontSize, 0.5 * Main::SMALL_FONT_SIZE);
+                EXPECT_LE(element.fontSize, 0.5 * board.height());
+            }
+            if (element.width >= 1) {
+                // Only the tool's handles keep an element from being smaller than this.
+                const bool isAtOwnSize = std::max(element.scalex, element.scaley) >= 1;
+                EXPECT_TRUE(isAtOwnSize ||
+                            std::min(box.width(), box.height()) >= minimumSide(board) / 2 - 1e-9);
+            } else {
+                EXPECT_GE(element.scalex, 0.1);
+                EXPECT_LE(element.scalex, 10);
+            }
+        }
+    }
+
+    // What the tool makes comes as it was made, also an element smaller at its own size than the tool's
+    // smallest side.
+    const Fields made{{"type", "Picture"}, {"source", "04_00"}, {"xpos", "400"},
+                      {"ypos", "300"},     {"width", "40"},     {"height", "30"},
+                      {"scalex", "1"},     {"scaley", "1"},     {"rotation", "0.5"}};
+    Fields shrunk = made;
+    shrunk.insert({{"width", "200"}, {"height", "150"}, {"scalex", "0.25"}, {"scaley", "0.25"}});
+    Fields text = made;
+    text.insert({{"type", "SimpleTextBox"}, {"width", "300"}, {"height", "200"}, {"fontSize", "24"}});
+    const QList<WebElementItem> opened = open({made, shrunk, text}, board);
+    ASSERT_EQ(opened.size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const QList<Fields> sent{made, shrunk, text};
+        EXPECT_EQ(opened[index].width, sent[index]["width"].toDouble());
+        EXPECT_EQ(opened[index].height, sent[index]["height"].toDouble());
+        EXPECT_EQ(opened[index].scalex, sent[index]["scalex"].toDouble());
+        EXPECT_EQ(opened[index].rotation, 0.5);
+    }
+    EXPECT_EQ(opened[2].fontSize, 24);
+}
+
 TEST_F(HostileSite, CannotMakeAListEnormous)
 {
     const QByteArray board = "<board><rating>1e9</rating><width>1e-9</width><height>1e99</height></board>";

@@ -36,6 +36,8 @@ QList<WebElementItem> everyKind()
               .fontWeight = "16000000, -1"}},
             {{.type = ElementKind::SimpleTextBox,
               .source = " <a & b>\n+ 100% 😀",
+              .width = 300,
+              .height = 120,
               .depth = 2,
               .fontFamily = "gold",
               .fontWeight = "true",

@@ -10,6 +10,7 @@
 #include "platform/XdgFolders.h"
 #include "platform/device/LinuxDevice.h"
 #include "platform/device/NativeWindow.h"
+#include "platform/device/QtTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -84,6 +85,8 @@ int runProgram(int argc, char** argv, const QString& locale, const QString& vers
     quitOnTermination();
 
     Main::setEdition(locale);
+    if (!installQtTranslations(locale))
+        printError("Qt's own words stay in English: its translations for \"" + locale + "\" are missing.");
     return runInWindow(commandLine->window);
 }
 

@@ -9,7 +9,6 @@ namespace {
 constexpr double ARC_SNAP_SENSITIVITY = 12;
 constexpr double ROTATION_SNAP_VALUE = kPi / 2;
 constexpr double ROTATION_SNAP_SENSITIVITY = kPi / 40;
-constexpr double kSmallestSideShare = 0.1;   ///< Of the board's width.
 constexpr double kLargestPinchShare = 0.75;  ///< Of each of the board's sides.
 
 /// What is added to a scale when a corner moves outwards and the opposite one does the same.
@@ -24,11 +23,6 @@ double smallestEvenScale(QSizeF own, QSizeF board)
 }
 
 }  // namespace
-
-double minimumSide(QSizeF board)
-{
-    return std::trunc(kSmallestSideShare * board.width());
-}
 
 QPointF stretched(QPointF scale, QSizeF own, QPointF movement, QSizeF board)
 {

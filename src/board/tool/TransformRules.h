@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/records/ElementRow.h"
+
 #include <QLineF>
 #include <QSizeF>
 
@@ -7,9 +9,6 @@
 // the size of the element's own bounds, and a movement is in the element's own space.
 
 namespace pictureboard {
-
-/// The smallest side that scaling may give an element.
-double minimumSide(QSizeF board);
 
 /// The top-left handle: each axis on its own.
 QPointF stretched(QPointF scale, QSizeF own, QPointF movement, QSizeF board);

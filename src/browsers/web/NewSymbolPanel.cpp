@@ -7,6 +7,7 @@
 #include "display/time/Random.h"
 #include "platform/device/Device.h"
 #include "services/LinkLists.h"
+#include "theme/Metrics.h"
 #include "theme/MyTheme.h"
 
 namespace pictureboard {
@@ -48,7 +49,7 @@ void NewSymbolPanel::addPicture(const QString& address)
     picture->setPlaceholder(assets().texture("w_loading"));
     picture->setWidth(lineWidth());
     picture->setStretch();
-    connect(picture, &ImageLoader::failed, this, [picture] { picture->setPlaceholder({}); });
+    frameFailure(*picture);
     connect(picture, &DisplayObject::touched, this, [this, picture](const TouchEvent& event) {
         if (event.touchOn(picture, TouchPhase::Began))
             accept();

@@ -4,6 +4,7 @@
 #include "controls/dialogs/Notificator.h"
 #include "controls/dialogs/ScreenPreloader.h"
 #include "controls/dialogs/SearchField.h"
+#include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "platform/ImageLoading.h"
 
@@ -95,7 +96,9 @@ void SearchPanel::receivePicture(const QString& url, const Result<QImage>& pictu
         return showPicture(*picture, url);
     // A tile that stayed picked could not be tried again.
     m_strip->setSelectedIndex(-1);
-    showToast(loc("ERROR_IMAGE"), NotifType::Error);
+    // One that the site served but that cannot be read would not come on a later try.
+    const bool isUnreadable = picture.failure().cause == FailureCause::Unreadable;
+    showToast(isUnreadable ? reasonInWords(picture.failure()) : loc("ERROR_IMAGE"), NotifType::Error);
 }
 
 void SearchPanel::showPicture(const QImage& picture, const QString& url)

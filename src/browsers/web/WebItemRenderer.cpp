@@ -23,9 +23,12 @@ WebItemRenderer::WebItemRenderer()
     auto* loading = add<ImageLoader>(assets().texture("loading_w"));
     setChildIndex(loading, 0);
     setAnchors(loading, Anchors::center());
-    const auto showWhileEmpty = [this, loading] { loading->setVisible(!icon()->texture()); };
+    const auto showWhileEmpty = [this, loading] {
+        loading->setVisible(!icon()->texture() && !icon()->hasFailed());
+    };
     connect(icon(), &ImageLoader::sourceChanged, this, showWhileEmpty);
     connect(icon(), &ImageLoader::loaded, this, showWhileEmpty);
+    connect(icon(), &ImageLoader::failed, this, showWhileEmpty);
 }
 
 }  // namespace pictureboard

@@ -3,6 +3,8 @@
 #include "data/StoredValues.h"
 #include "data/records/EffectSettings.h"
 
+#include <QSizeF>
+
 #include <optional>
 
 namespace pictureboard {
@@ -42,5 +44,15 @@ struct ElementRow {
 /// The row with every number finite and small enough to lay out and draw. Rows read from a database have
 /// been through this; one from anywhere else, or scaled afterwards, should be.
 ElementRow bounded(ElementRow row);
+
+/// The smallest side that the transform tool lets an element take on a board of this size.
+double minimumSide(QSizeF board);
+
+/// A bounded() row brought into the range within which its element shows on a board of this size and can
+/// be grabbed: its centre on the board, its box within the transform tool's limits (no side smaller than
+/// half of minimumSide() unless it is at its own size, none larger than the board's), no scale of 0, and a
+/// text's font size from half the smallest that the text editor offers to half the board's height. For rows
+/// from outside, before they are shown, stored or sent.
+ElementRow withinReach(ElementRow row, QSizeF board);
 
 }  // namespace pictureboard

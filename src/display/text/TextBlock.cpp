@@ -243,7 +243,9 @@ void TextBlock::paintLettering(QPainter& painter, const QList<QGlyphRun>& runs,
 QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bool wordWrap)
 {
     const auto fits = [&](const QString& candidate) {
-        const TextBlock block(candidate, format, wordWrap ? box.width() : kNoWrap);
+        TextBlock block(candidate, format);
+        // Words stay whole: one that is wider than the box is cut short like the text.
+        block.reflow(format.size, wordWrap ? box.width() : kNoWrap, false);
         return block.size().width() <= box.width() + 0.5 &&
                block.size().height() <= std::max(box.height(), block.lineHeight()) + 0.5;
     };

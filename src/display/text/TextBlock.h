@@ -66,7 +66,7 @@ private:
     QSizeF m_size;
 };
 
-/// The text, shortened and ending in an ellipsis if that is needed to fit a box.
+/// The text, shortened and ending in an ellipsis if that is needed to fit a box with its words whole.
 QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bool wordWrap);
 /// As much of the start of a text as a box could show, however narrow its letters, so that a long text is
 /// laid out only as far as it can show. All of it where the box is unbounded.

@@ -3,12 +3,15 @@
 #include "platform/Background.h"
 #include "platform/Disposable.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
-#include <QToolButton>
 #include <QWindow>
 
 namespace pictureboard {
@@ -21,10 +24,22 @@ constexpr auto kTouchStyle = R"(
     * { font-size: %1px; }
     QAbstractItemView::item, QPushButton, QComboBox, QLineEdit { min-height: %2px; }
     QPushButton { min-width: %2px; }
-    QAbstractItemView, QPushButton { qproperty-iconSize: %1px %1px; }
+    QToolButton { min-width: %2px; max-width: %2px; min-height: %2px; max-height: %2px; }
+    QAbstractItemView, QPushButton, QToolButton { qproperty-iconSize: %1px %1px; }
+    QMessageBox QLabel#qt_msgbox_label { min-width: %3px; }
 )";
 /// The places beside the files are about three rows wide.
 constexpr int kPlacesWidthInRows = 3;
+/// The text of a message over the dialog, such as that a typed name names no file, is at least so many rows
+/// wide.
+constexpr int kMessageWidthInRows = 8;
+
+/// Less than a message may be wide on a screen of this width, with room for its icon, lest it be cut off.
+int widestMessageText(int screenWidth)
+{
+    constexpr int kSmallScreen = 1024, kMargin = 480, kWidest = 1000, kIconRoom = 200;
+    return (screenWidth <= kSmallScreen ? screenWidth : std::min(screenWidth - kMargin, kWidest)) - kIconRoom;
+}
 
 void applyLook(QFileDialog& dialog, const PickerLook& look)
 {
@@ -32,15 +47,26 @@ void applyLook(QFileDialog& dialog, const PickerLook& look)
     // Names alone, for the columns of sizes and dates would leave them no room on a small screen.
     dialog.setViewMode(QFileDialog::List);
     if (look.rowHeight > 0 && look.fontSize > 0) {
-        dialog.setStyleSheet(QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight));
+        const int screenWidth = QGuiApplication::primaryScreen()->availableSize().width();
+        const int messageWidth =
+            std::min(kMessageWidthInRows * look.rowHeight, widestMessageText(screenWidth));
+        const QString style = QString(kTouchStyle).arg(look.fontSize).arg(look.rowHeight).arg(messageWidth);
+        dialog.setStyleSheet(style);
         if (auto* places = dialog.findChild<QSplitter*>())
             places->setSizes({kPlacesWidthInRows * look.rowHeight, places->width()});
-        // The dialog's own layout fixes the height of its row of tool buttons, so only their icons grow.
-        for (QToolButton* button : dialog.findChildren<QToolButton*>())
-            button->setIconSize({look.fontSize, look.fontSize});
+        // The list that completes a typed name is a window of its own, which the dialog's style misses.
+        if (const auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
+            name->completer()->popup()->setStyleSheet(style);
     }
     if (const QWindow* window = QGuiApplication::focusWindow())
         dialog.setGeometry(window->geometry());
+}
+
+/// The pictures folder, or the home folder where there is none: the dialog takes a folder that does not
+/// exist for a file's name.
+QString startingFolder(const QString& pictures)
+{
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 }  // namespace
@@ -52,7 +78,7 @@ const QStringList kPhotoTypes{"image/jpeg", "image/png", "image/gif", "image/web
 void pickPhotoFile(const QString& folder, const PickerLook& look, QObject* context,
                    Device::PhotoPicked picked)
 {
-    auto* dialog = new QFileDialog(nullptr, {}, folder, kPhotoFilter);
+    auto* dialog = new QFileDialog(nullptr, {}, startingFolder(folder), kPhotoFilter);
     applyLook(*dialog, look);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(QFileDialog::ExistingFile);

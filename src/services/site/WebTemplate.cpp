@@ -45,7 +45,7 @@ ElementRow fittedToStage(ElementRow row, QSizeF madeOn)
     } else if (row.type == ElementKind::TextBox) {
         row.fontSize = std::trunc(row.fontSize) * ky;
     }
-    return bounded(row);
+    return withinReach(bounded(row), Main::stageSize());
 }
 
 QList<WebElementItem> readElements(const QByteArray& reply, QSizeF madeOn)

@@ -54,6 +54,7 @@ void StandInSite::behave()
 {
     m_faults.clear();
     m_bodies.clear();
+    m_redirects.clear();
 }
 
 QStringList StandInSite::paths() const
@@ -75,6 +76,10 @@ void StandInSite::serve(const QHttpServerRequest& received, QHttpServerResponder
     if (onRequest)
         onRequest(request);
 
+    if (m_redirects.contains(request.path)) {
+        responder.write({{"Location", m_redirects[request.path]}}, Status::Found);
+        return;
+    }
     const std::optional<QByteArray> answer =
         m_bodies.contains(request.path) ? m_bodies[request.path] : content.answer(request);
     const QByteArray body = answer.value_or("Not found");

@@ -29,7 +29,9 @@ public:
 
     void misbehave(const QString& path, Fault fault) { m_faults.insert(path, fault); }
     void answerWith(const QString& path, const QByteArray& body) { m_bodies.insert(path, body); }
-    /// Ends every misbehave() and answerWith().
+    /// Sends whoever asks for the path on to another address, of any scheme.
+    void redirect(const QString& path, const QByteArray& location) { m_redirects.insert(path, location); }
+    /// Ends every misbehave(), answerWith() and redirect().
     void behave();
 
     /// Of `requests`.
@@ -42,6 +44,7 @@ private:
     quint16 m_port;
     QMap<QString, Fault> m_faults;
     QMap<QString, QByteArray> m_bodies;
+    QMap<QString, QByteArray> m_redirects;
 
 public:
     SiteContent content;
