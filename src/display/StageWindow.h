@@ -2,6 +2,7 @@
 
 #include "display/InputLag.h"
 #include "display/Stage.h"
+#include "display/StageFit.h"
 #include "display/gpu/Gpu.h"
 
 #include <QElapsedTimer>
@@ -10,8 +11,14 @@
 
 namespace pictureboard {
 
+class Painter;
+
 /// The window that shows a stage and feeds it touches and keys. It draws only when something has changed,
 /// and runs the frame clock while it can be seen.
+///
+/// The stage keeps the size that it was made with, which the screens were laid out for. A window that is
+/// resized or turned shows the whole stage as large as it fits, in the middle, and draws nothing of it
+/// outside its area; touches and the wheel are taken back through the same placement.
 class StageWindow : public QWindow {
     Q_OBJECT
 
@@ -21,6 +28,12 @@ public:
     ~StageWindow() override;
 
     Stage& stage() { return m_stage; }
+    /// Where the stage shows in the window.
+    const StageFit& fit() const { return m_fit; }
+    /// The window's size in pixels of the screen.
+    QSize pixelSize() const;
+    /// Draws one frame of what the window shows, on a target of its pixel size.
+    void paint(Painter& painter);
     /// Open it before anything is drawn.
     Gpu& gpu() { return m_gpu; }
 
@@ -42,6 +55,7 @@ private:
 
     Gpu m_gpu;
     Stage m_stage;
+    StageFit m_fit;
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;
     /// Touches and the mouse may be timed by different counts.
