@@ -4,6 +4,8 @@
 #include "display/assets/AssetStore.h"
 #include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
+#include "kit/ranges/Slider.h"
+#include "kit/text/TextInput.h"
 
 namespace pictureboard {
 namespace {
@@ -64,6 +66,46 @@ DisplayObject* findTopmost(const DisplayObject* root, Predicate matches)
     return found == candidates.rend() ? nullptr : buttonAround(*found);
 }
 
+/// A pixel, which rounding and antialiased edges may take.
+constexpr double kEdgeAllowed = 1;
+
+/// The part of a rectangle of an object's space that its containers' clips let show, on the stage.
+QRectF shownPartOf(const DisplayObject* object, const QRectF& rect)
+{
+    QRectF shown = object->transformTo(nullptr).mapRect(rect);
+    for (const Container* around = object->parentContainer(); around; around = around->parentContainer()) {
+        if (around->clipRect())
+            shown &= around->transformTo(nullptr).mapRect(*around->clipRect());
+    }
+    return shown;
+}
+
+bool liesPartlyOutside(const QRectF& shown, const QRectF& area)
+{
+    return !shown.isEmpty() && shown.intersects(area) &&
+           !area.marginsAdded(QMarginsF() + kEdgeAllowed).contains(shown);
+}
+
+QString labelOf(const DisplayObject* object)
+{
+    const QString kind = object->metaObject()->className();
+    const QStringList texts = shownTexts(object);
+    if (!texts.isEmpty())
+        return QString("%1 \"%2\"").arg(kind, texts.first());
+    for (const Image* image : findAll<Image>(object)) {
+        if (const QString origin = image->texture().origin(); !origin.isEmpty())
+            return QString("%1 %2").arg(kind, origin);
+    }
+    return kind;
+}
+
+bool isElided(const TextField& field)
+{
+    const QString shown = field.block().layout().text();
+    return shown.endsWith(QChar(0x2026)) &&
+           !QString(field.text()).replace("\r\n", "\n").endsWith(QChar(0x2026));
+}
+
 }  // namespace
 
 std::vector<DisplayObject*> shownIn(const DisplayObject* root)
@@ -102,6 +144,33 @@ QStringList shrunkTexts(const DisplayObject* root)
     for (const TextField* field : findAll<TextField>(root)) {
         if (!field->text().isEmpty() && field->block().fontSize() < field->format().size)
             texts.append(field->text());
+    }
+    return texts;
+}
+
+QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStage, const DisplayObject* root)
+{
+    QStringList controls;
+    for (const DisplayObject* object : shownIn(root)) {
+        const bool isControl = qobject_cast<const Button*>(object) ||
+                               qobject_cast<const TextInput*>(object) || qobject_cast<const Slider*>(object);
+        if (isControl && !isTransparent(object) &&
+            liesPartlyOutside(fromStage.mapRect(shownPartOf(object, object->ownBounds())), area))
+            controls.append(labelOf(object));
+    }
+    return controls;
+}
+
+QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const DisplayObject* root)
+{
+    QStringList texts;
+    for (const TextField* field : findAll<TextField>(root)) {
+        if (field->text().trimmed().isEmpty() || isTransparent(field))
+            continue;
+        if (isElided(*field))
+            texts.append(QString("\"%1\" is shortened").arg(field->text()));
+        else if (liesPartlyOutside(fromStage.mapRect(shownPartOf(field, field->textBounds())), area))
+            texts.append(QString("\"%1\" runs out").arg(field->text()));
     }
     return texts;
 }

@@ -38,6 +38,15 @@ DisplayObject* findIcon(const QString& name, const DisplayObject* root = &curren
 QStringList shownTexts(const DisplayObject* root = &currentStage());
 /// Those that show smaller than their format says, because their box is too small.
 QStringList shrunkTexts(const DisplayObject* root = &currentStage());
+/// The controls of which part shows in an area and part lies outside it, each as its kind and what it is
+/// labelled with. The transform takes the stage into the area's space. A control inside a list or scroller
+/// is measured by the part that the list shows.
+QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStage = {},
+                                  const DisplayObject* root = &currentStage());
+/// The texts that do not show whole: shortened to an ellipsis, or in part outside the area or the box that
+/// they are laid out in.
+QStringList cutTexts(const QRectF& area, const QTransform& fromStage = {},
+                     const DisplayObject* root = &currentStage());
 /// The pictures that show on the stage larger than their texture by more than a tenth, which makes them look
 /// soft: each as where it came from, its size and the size at which it shows. A site's pictures are left out,
 /// and so is whatever lies inside an object that `isLeftOut` names.

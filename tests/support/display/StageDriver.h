@@ -16,6 +16,7 @@ public:
     explicit StageDriver(StageWindow& window) { drive(window); }
 
     Stage& stage() { return m_window->stage(); }
+    StageWindow& stageWindow() { return *m_window; }
 
     /// Waits until all background work has been delivered, disposed objects are deleted and layout is done.
     void settle();
