@@ -89,7 +89,10 @@ private:
     /// Shows the spot as the hole in the veil, with its pivot at its middle.
     void useSpot(NineSliceImage& spot, QPointF place);
     double spotScale(const NineSliceImage& spot, double height) const;
+    /// A point at these shares of the scene.
     QPointF onStage(QPointF fractions) const;
+    /// Where a point of the scene lies on the stage, for the pop-ups.
+    QPointF sceneToStage(QPointF point) const { return point + position(); }
 
     /// Stops the tweens and calls of the tutorial and all that it shows.
     void stopMotion();
@@ -100,7 +103,10 @@ private:
     bool finish();
 
     bool m_first;
-    QSizeF m_stage;
+    /// Where everything plays: the stage, or the band across the middle of a stage that is too narrow
+    /// for the persons and the board side by side. The tutorial lies at its corner, and shows nothing
+    /// outside it but the veil.
+    QSizeF m_scene;
     std::array<NineSliceImage*, kSpots.size()> m_spots{};
     std::array<Guard<Image>, kPersons.size()> m_persons;
     Guard<TextField> m_caption;

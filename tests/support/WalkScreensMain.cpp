@@ -1,7 +1,8 @@
 // Walks the whole application through every screen, at every stage size and in both editions, writes a
 // screenshot of each as NAME-SIZE-EDITION.png and one with the window turned while the screen is open as
-// NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file, a control that
-// lies partly outside the window and a text that is cut. Further arguments pick editions or stage sizes:
+// NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file (on the stages
+// of the first five sizes, for which the pictures are made), a control that lies partly outside the window
+// and a text that is cut. Further arguments pick editions or stage sizes:
 //
 //     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560|800x1280|...]...
 
@@ -42,12 +43,15 @@ constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
 constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
 
+bool isNamedByWidth(QSize size)
+{
+    return std::ranges::find(kSizes, size) - std::begin(kSizes) < kSizesNamedByWidth;
+}
+
 QString sizeName(QSize size)
 {
-    const auto* named = std::ranges::find(kSizes, size);
-    return named - std::begin(kSizes) < kSizesNamedByWidth
-               ? QString::number(size.width())
-               : QString("%1x%2").arg(size.width()).arg(size.height());
+    return isNamedByWidth(size) ? QString::number(size.width())
+                                : QString("%1x%2").arg(size.width()).arg(size.height());
 }
 
 /// A landscape photo with something in it to cut out.
@@ -90,8 +94,13 @@ public:
         const auto isElement = [](const DisplayObject* object) {
             return qobject_cast<const Element*>(object);
         };
-        for (const QString& picture : enlargedPictures(&currentStage(), isElement))
-            ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
+        // The pictures are made for the landscape stages of today: on the others an enlarged one is noted.
+        for (const QString& picture : enlargedPictures(&currentStage(), isElement)) {
+            if (isNamedByWidth(size))
+                ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
+            else
+                std::cout << qPrintable(file) << " enlarges " << qPrintable(picture) << '\n' << std::flush;
+        }
         expectWhole(file, QRectF({0, 0}, size), {});
 
         resizeWindow(size.transposed());
@@ -101,7 +110,9 @@ public:
                                                      .arg(size.width())
                                                      .arg(Main::LOCALE));
         save(windowShot(), turned);
-        expectWhole(turned, QRectF({0, 0}, size.transposed()), stageWindow().fit().transform());
+        // Nothing shows outside the stage's place in the window, which lies within it.
+        const StageFit& fit = stageWindow().fit();
+        expectWhole(turned, fit.area() & QRectF({0, 0}, size.transposed()), fit.transform());
         resizeWindow(size);
     }
 
