@@ -58,7 +58,6 @@ void Tutorial::addedToStage()
     const QSizeF whole = stage()->size();
     m_scene = {whole.width(), std::min(whole.height(), std::round(whole.width() / kNarrowestScene))};
     setPosition({0, std::round((whole.height() - m_scene.height()) / 2)});
-    setClipRect(QRectF({0, 0}, m_scene));
     for (const Person person : {Person::Girl, Person::Man, Person::Dog})
         addPerson(person);
     playMusic();
@@ -136,6 +135,13 @@ void Tutorial::useSpot(NineSliceImage& spot, QPointF place)
 double Tutorial::spotScale(const NineSliceImage& spot, double height) const
 {
     return height / std::max(spot.size().height(), 1.0);
+}
+
+QPointF Tutorial::captionAt(QPointF scenePoint) const
+{
+    if (y() < m_caption->height() / 2)
+        return scenePoint + position();
+    return {x() + m_scene.width() / 2, y() / 2};
 }
 
 QPointF Tutorial::onStage(QPointF fractions) const

@@ -91,8 +91,9 @@ private:
     double spotScale(const NineSliceImage& spot, double height) const;
     /// A point at these shares of the scene.
     QPointF onStage(QPointF fractions) const;
-    /// Where a point of the scene lies on the stage, for the pop-ups.
-    QPointF sceneToStage(QPointF point) const { return point + position(); }
+    /// Where the caption about a point of the scene goes, on the stage: at the point, or in the middle of the
+    /// band above the scene where the stage has one, so that it never covers the art.
+    QPointF captionAt(QPointF scenePoint) const;
 
     /// Stops the tweens and calls of the tutorial and all that it shows.
     void stopMotion();
@@ -104,8 +105,7 @@ private:
 
     bool m_first;
     /// Where everything plays: the stage, or the band across the middle of a stage that is too narrow
-    /// for the persons and the board side by side. The tutorial lies at its corner, and shows nothing
-    /// outside it but the veil.
+    /// for the persons and the board side by side. The tutorial lies at its corner.
     QSizeF m_scene;
     std::array<NineSliceImage*, kSpots.size()> m_spots{};
     std::array<Guard<Image>, kPersons.size()> m_persons;

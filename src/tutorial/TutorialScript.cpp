@@ -76,14 +76,14 @@ void Tutorial::moveSpotTo(Person who, const char* caption)
     resizing(tween(&spot1, kSpotMoveTime, Easing::EaseOut), &spot1, size).position(place.center());
     m_caption->setText(loc(caption));
     tween(m_caption, kSpotMoveTime, Easing::EaseOut)
-        .position(sceneToStage(place.center() - QPointF(0, kCaptionAboveSpot * size.height())));
+        .position(captionAt(place.center() - QPointF(0, kCaptionAboveSpot * size.height())));
 }
 
 void Tutorial::leavePersons()
 {
     tween(&spot(1), kSpotMoveTime, Easing::EaseOut).scale(0);
     m_caption->setText(loc("TUT4"));
-    tween(m_caption, kSpotMoveTime, Easing::EaseOut).position(sceneToStage(onStage({0.5, 0.22})));
+    tween(m_caption, kSpotMoveTime, Easing::EaseOut).position(captionAt(onStage({0.5, 0.22})));
 }
 
 void Tutorial::openBoard()
@@ -204,7 +204,8 @@ void Tutorial::pointAtMenu()
 
     NineSliceImage& spot2 = spot(2);
     spot2.setScale(spotScale(spot2, 4 * Main::GAP));
-    useSpot(spot2, {0.5 * m_scene.width(), 2.8 * Main::GAP});
+    // The menu button is at the stage's corner, above the scene on an upright stage.
+    useSpot(spot2, QPointF(0.5 * m_scene.width(), 2.8 * Main::GAP) - position());
     tween(&spot2, kMoveTime, Easing::EaseOutBack).x(2.5 * Main::GAP);
     showCaptions({{0, "TUT12", 0.25}, {5, nullptr}}, kQuickCaptionFade);
 }
@@ -239,7 +240,9 @@ void Tutorial::showDogWithBone()
 void Tutorial::showLastCaption()
 {
     m_caption->setText(loc("TUT13"));
-    tween(m_caption, kCaptionFade, Easing::EaseOut).alpha(1).y(sceneToStage(onStage({0, 0.4})).y());
+    tween(m_caption, kCaptionFade, Easing::EaseOut)
+        .alpha(1)
+        .position(captionAt({m_caption->x() - x(), 0.4 * m_scene.height()}));
 }
 
 void Tutorial::dropInTurn(std::span<const TutorialDrop> drops, void (Tutorial::*dropOne)(const TutorialDrop&))
@@ -332,7 +335,7 @@ void Tutorial::showCaptions(std::vector<Caption> captions, double fade)
             m_caption->setText(loc(next.key));
             Tween fadeIn = tween(m_caption, fade, Easing::EaseOut).alpha(1);
             if (next.y)
-                fadeIn.y(sceneToStage(onStage({0, *next.y})).y());
+                fadeIn.position(captionAt({m_caption->x() - x(), *next.y * m_scene.height()}));
             fadeIn.then([this, captions = std::move(captions), fade]() mutable {
                 showCaptions(std::move(captions), fade);
             });
