@@ -43,6 +43,13 @@ constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
 constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
 
+/// The elements of the board show at whatever size and place the user gives them, and the play modes move
+/// them.
+bool isPartOfBoard(const DisplayObject* object)
+{
+    return qobject_cast<const Element*>(object) != nullptr;
+}
+
 bool isNamedByWidth(QSize size)
 {
     return std::ranges::find(kSizes, size) - std::begin(kSizes) < kSizesNamedByWidth;
@@ -90,12 +97,11 @@ public:
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
             std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << '\n'
                       << std::flush;
-        // The elements of the board show at whatever size the user gives them, and the play modes move them.
-        const auto isElement = [](const DisplayObject* object) {
-            return qobject_cast<const Element*>(object);
-        };
+        if (const QStringList shortened = shortenedTexts(); !shortened.isEmpty())
+            std::cout << qPrintable(file) << " shortens: " << qPrintable(shortened.join(" | ")) << '\n'
+                      << std::flush;
         // The pictures are made for the landscape stages of today: on the others an enlarged one is noted.
-        for (const QString& picture : enlargedPictures(&currentStage(), isElement)) {
+        for (const QString& picture : enlargedPictures(&currentStage(), isPartOfBoard)) {
             if (isNamedByWidth(size))
                 ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
             else
@@ -170,7 +176,7 @@ private:
     {
         for (const QString& control : controlsPartlyOutside(area, fromStage))
             ADD_FAILURE() << qPrintable(file) << " leaves part of " << qPrintable(control) << " outside";
-        for (const QString& text : cutTexts(area, fromStage))
+        for (const QString& text : cutTexts(area, fromStage, &currentStage(), isPartOfBoard))
             ADD_FAILURE() << qPrintable(file) << " cuts " << qPrintable(text);
     }
 

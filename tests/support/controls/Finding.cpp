@@ -7,6 +7,8 @@
 #include "kit/ranges/Slider.h"
 #include "kit/text/TextInput.h"
 
+#include <QRawFont>
+
 namespace pictureboard {
 namespace {
 
@@ -66,6 +68,15 @@ DisplayObject* findTopmost(const DisplayObject* root, Predicate matches)
     return found == candidates.rend() ? nullptr : buttonAround(*found);
 }
 
+bool liesInLeftOut(const DisplayObject* object, const std::function<bool(const DisplayObject*)>& isLeftOut)
+{
+    for (const DisplayObject* around = object; isLeftOut && around; around = around->parentContainer()) {
+        if (isLeftOut(around))
+            return true;
+    }
+    return false;
+}
+
 /// A pixel, which rounding and antialiased edges may take.
 constexpr double kEdgeAllowed = 1;
 
@@ -99,11 +110,32 @@ QString labelOf(const DisplayObject* object)
     return kind;
 }
 
-bool isElided(const TextField& field)
+constexpr QChar kEllipsis(0x2026);
+
+/// What of the text shows, where it is shortened; null where it shows whole.
+std::optional<QString> shortenedTo(const TextField& field)
 {
     const QString shown = field.block().layout().text();
-    return shown.endsWith(QChar(0x2026)) &&
-           !QString(field.text()).replace("\r\n", "\n").endsWith(QChar(0x2026));
+    if (!shown.endsWith(kEllipsis) || QString(field.text()).replace("\r\n", "\n").endsWith(kEllipsis))
+        return std::nullopt;
+    return shown.chopped(1).trimmed();
+}
+
+/// Where the text's glyphs are drawn, in the field's space: its lines are higher than the glyphs.
+QRectF inkOf(const TextField& field)
+{
+    const TextBlock& block = field.block();
+    QRectF ink;
+    for (const GlyphCluster& cluster : block.clusters()) {
+        for (const QGlyphRun& run : cluster.runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
+                ink |= run.rawFont().boundingRect(glyphs[index]).translated(positions[index]);
+        }
+    }
+    const double scale = block.layoutScale();
+    return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
 }
 
 }  // namespace
@@ -161,16 +193,27 @@ QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStag
     return controls;
 }
 
-QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const DisplayObject* root)
+QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const DisplayObject* root,
+                     const std::function<bool(const DisplayObject*)>& isLeftOut)
 {
     QStringList texts;
     for (const TextField* field : findAll<TextField>(root)) {
-        if (field->text().trimmed().isEmpty() || isTransparent(field))
+        if (field->text().trimmed().isEmpty() || isTransparent(field) || liesInLeftOut(field, isLeftOut))
             continue;
-        if (isElided(*field))
-            texts.append(QString("\"%1\" is shortened").arg(field->text()));
-        else if (liesPartlyOutside(fromStage.mapRect(shownPartOf(field, field->textBounds())), area))
+        if (const std::optional<QString> shown = shortenedTo(*field); shown && shown->isEmpty())
+            texts.append(QString("\"%1\" is shortened to nothing").arg(field->text()));
+        else if (liesPartlyOutside(fromStage.mapRect(shownPartOf(field, inkOf(*field))), area))
             texts.append(QString("\"%1\" runs out").arg(field->text()));
+    }
+    return texts;
+}
+
+QStringList shortenedTexts(const DisplayObject* root)
+{
+    QStringList texts;
+    for (const TextField* field : findAll<TextField>(root)) {
+        if (shortenedTo(*field))
+            texts.append(field->text());
     }
     return texts;
 }
@@ -178,20 +221,14 @@ QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const Disp
 QStringList enlargedPictures(const DisplayObject* root,
                              const std::function<bool(const DisplayObject*)>& isLeftOut)
 {
-    const auto liesInLeftOut = [&](const DisplayObject* object) {
-        for (const DisplayObject* around = object; isLeftOut && around; around = around->parentContainer()) {
-            if (isLeftOut(around))
-                return true;
-        }
-        return false;
-    };
     const QRectF stage({0, 0}, currentStage().size());
     QStringList pictures;
     for (const Image* image : findAll<Image>(root)) {
         // A site's pictures come at whatever size it serves; a nine-sliced skin is meant to stretch.
         const Texture& texture = image->texture();
         if (!texture || texture.origin().contains("://") || qobject_cast<const NineSliceImage*>(image) ||
-            isTransparent(image) || !image->boundsIn(nullptr).intersects(stage) || liesInLeftOut(image))
+            isTransparent(image) || !image->boundsIn(nullptr).intersects(stage) ||
+            liesInLeftOut(image, isLeftOut))
             continue;
         // A repeated texture shows each of its copies at its texture scale.
         const auto* tiled = qobject_cast<const TiledImage*>(image);

@@ -43,10 +43,14 @@ QStringList shrunkTexts(const DisplayObject* root = &currentStage());
 /// is measured by the part that the list shows.
 QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStage = {},
                                   const DisplayObject* root = &currentStage());
-/// The texts that do not show whole: shortened to an ellipsis, or in part outside the area or the box that
-/// they are laid out in.
+/// The texts that do not show whole: shortened to nothing but an ellipsis, or with glyphs outside the area
+/// or outside what the lists and scrollers around them show. Whatever lies inside an object that
+/// `isLeftOut` names is left out.
 QStringList cutTexts(const QRectF& area, const QTransform& fromStage = {},
-                     const DisplayObject* root = &currentStage());
+                     const DisplayObject* root = &currentStage(),
+                     const std::function<bool(const DisplayObject*)>& isLeftOut = {});
+/// The texts that show shortened, ending in an ellipsis, because their box is too small.
+QStringList shortenedTexts(const DisplayObject* root = &currentStage());
 /// The pictures that show on the stage larger than their texture by more than a tenth, which makes them look
 /// soft: each as where it came from, its size and the size at which it shows. A site's pictures are left out,
 /// and so is whatever lies inside an object that `isLeftOut` names.
