@@ -99,8 +99,9 @@ bool StageWindow::event(QEvent* event)
         handleKey(*static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::InputMethod:
-    case QEvent::InputMethodQuery:
         return m_stage.sendToFocus(*event);
+    case QEvent::InputMethodQuery:
+        return answerQuery(*static_cast<QInputMethodQueryEvent*>(event));
     default:
         break;
     }
@@ -163,6 +164,22 @@ void StageWindow::paint(Painter& painter)
 QSize StageWindow::pixelSize() const
 {
     return physicalPixels(size(), devicePixelRatio());
+}
+
+bool StageWindow::answerQuery(QInputMethodQueryEvent& query)
+{
+    if (!m_stage.sendToFocus(query))
+        return false;
+    // The focus answers as if the stage filled the window, in the window's units.
+    const double scale = devicePixelRatio();
+    const QTransform placement =
+        QTransform::fromScale(scale, scale) * m_fit.transform() * QTransform::fromScale(1 / scale, 1 / scale);
+    for (const Qt::InputMethodQuery property :
+         {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle}) {
+        if (const QVariant value = query.value(property); (query.queries() & property) && value.isValid())
+            query.setValue(property, placement.mapRect(value.toRectF()));
+    }
+    return true;
 }
 
 void StageWindow::handleTouch(const QTouchEvent& event)

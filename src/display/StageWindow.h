@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 
+class QInputMethodQueryEvent;
+
 namespace pictureboard {
 
 class Painter;
@@ -48,6 +50,8 @@ private:
     void scheduleFrame();
     void drawFrame();
 
+    /// Asks the focus, and moves the rectangles of its answer to where the stage shows.
+    bool answerQuery(QInputMethodQueryEvent& query);
     void handleTouch(const QTouchEvent& event);
     void handleMouse(const QMouseEvent& event, TouchPhase phase);
     void handleWheel(const QWheelEvent& event);

@@ -271,6 +271,27 @@ TEST_F(Tree, AResizedWindowShowsTheWholeStageInItsMiddleAndTouchesLandWhereItIsD
     EXPECT_EQ(differingShare(windowShot(), screenshot()), 0);
 }
 
+/// Answers where its caret is, in the window's units of a stage that fills the window.
+class CaretAt : public Quad {
+public:
+    bool handleInput(QEvent& event) override
+    {
+        if (event.type() != QEvent::InputMethodQuery)
+            return false;
+        static_cast<QInputMethodQueryEvent&>(event).setValue(Qt::ImCursorRectangle, QRectF(300, 200, 10, 20));
+        return true;
+    }
+};
+
+TEST_F(Tree, TheInputMethodFindsTheCaretWhereTheStageShowsIt)
+{
+    stage().setFocus(stage().add<CaretAt>());
+    resizeWindow({300, 400});
+    QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+    QCoreApplication::sendEvent(&window, &query);
+    EXPECT_EQ(query.value(Qt::ImCursorRectangle).toRectF(), QRectF(225, 237, 7.5, 15));
+}
+
 TEST(StageFit, TheWholeStageShowsAsLargeAsItFitsInTheMiddleOnWholePixels)
 {
     struct Case {
