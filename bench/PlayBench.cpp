@@ -6,6 +6,7 @@
 #include "games/sky/CloudGame.h"
 #include "kit/panels/PopUps.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/MainForTests.h"
 #include "tutorial/MaskedSprite.h"
 #include "tutorial/Tutorial.h"
 
@@ -64,7 +65,7 @@ void sky_frame(benchmark::State& state)
         element = test.stage().add<Picture>("04_00");
     test.settle();
 
-    Main::STARTS_CLOUDGAME = 1;
+    MainForTests::options().STARTS_CLOUDGAME = 1;
     popUps().show<CloudGame>(PopUpOptions::placed(), elements);
     measureSteps(state, test.stage());
 }

@@ -39,7 +39,7 @@ void AnimatorPanel::initialize()
         playMusic();
     connect(this, &Disposable::disposing, this, &AnimatorPanel::finish);
 
-    showHintOnce(Main::STARTS_ANIMATOR, loc("STARTS_ANIMATOR"), kHintTime);
+    showHintOnce(Hint::Animator, loc("STARTS_ANIMATOR"), kHintTime);
 }
 
 void AnimatorPanel::addButtons()

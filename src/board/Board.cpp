@@ -56,6 +56,13 @@ void Board::removeAllFromScene()
     emit cleared();
 }
 
+void Board::childrenChanged()
+{
+    // Whatever joined or moved, the tool goes back on top; moving it calls this again, which finds it there.
+    if (m_tools && m_tools->parentContainer() == this && childList().back() != m_tools)
+        setChildIndex(m_tools, kTop);
+}
+
 void Board::applyToolMode()
 {
     m_tools->setMode(Main::MULTITOUCH ? ToolMode::Multitouch : ToolMode::Buttons);

@@ -7,7 +7,7 @@
 namespace pictureboard {
 
 /// The scene on which the user composes. Its lowest child is a transparent floor of the stage's size, the
-/// elements follow in drawing order, and the selection tool lies among them.
+/// elements follow in drawing order, and the selection tool lies above them all, however they were added.
 ///
 /// addChild() puts an element on it just as it is; dispose() takes one off.
 class Board : public Container {
@@ -40,6 +40,9 @@ public:
 
 signals:
     void cleared();
+
+protected:
+    void childrenChanged() override;
 
 private:
     TransformTools* m_tools = nullptr;

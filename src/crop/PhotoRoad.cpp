@@ -46,7 +46,7 @@ void readPhoto(const QString& path, QObject* context, OnDismiss onDismiss,
 
 void choosePhoto(QObject* context, OnDismiss onDismiss, std::function<void(const QImage&)> read)
 {
-    if (device().isIos() || !device().canPickPhoto())
+    if (!device().canPickPhoto())
         return;
     const PickerLook look{.title = loc("FROM_CR"),
                           .rowHeight = static_cast<int>(scaled(kRowHeight)),

@@ -5,6 +5,7 @@
 #include "data/stores/Installation.h"
 #include "data/stores/OptionsRow.h"
 #include "data/stores/OwnAffirmations.h"
+#include "data/stores/RunningCopies.h"
 #include "data/stores/Templates.h"
 #include "data/stores/UnusedFiles.h"
 
@@ -29,6 +30,12 @@ Failure unreadable(const Failure& failure)
     return {failure.message, failure.cause == FailureCause::Unknown ? FailureCause::Damaged : failure.cause};
 }
 
+QString readOnlyPlace(const QString& database)
+{
+    const QString folder = QFileInfo(database).absolutePath();
+    return QFileInfo(folder).isWritable() ? database : folder;
+}
+
 Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
 {
     const auto read = [&] {
@@ -42,8 +49,9 @@ Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
     return read();
 }
 
-Result<Contents> installAndRead(const Installation& installation, const QDateTime& started)
+Result<Contents> installAndRead(const Installation& installation)
 {
+    announceThisCopy();
     if (const auto installed = installation.install(); !installed)
         return installed.failure();
     const auto catalogue = readOrRepairCatalogue(installation);
@@ -62,7 +70,7 @@ Result<Contents> installAndRead(const Installation& installation, const QDateTim
     const auto templates = readUserTemplates(user);
     if (!templates)
         return unreadable(templates.failure());
-    removeUnnamedFiles(started);
+    removeUnnamedFiles();
     const auto writable = user.checkWritable();
     const bool readOnly = !writable && writable.failure().cause == FailureCause::NotWritable;
     return Contents{*catalogue, *options, *affirmations, *templates, !readOnly};
@@ -82,14 +90,13 @@ void open(const Installation& installation, const Contents& contents)
     LoadData::builtinTemplates = contents.catalogue.templates;
     LoadData::myAffirmations = contents.myAffirmations;
     LoadData::userTemplates = contents.userTemplates;
-    LoadData::readOnlyFolder =
-        contents.userWritable ? QString() : QFileInfo(installation.userDatabasePath()).absolutePath();
+    LoadData::readOnlyPlace =
+        contents.userWritable ? QString() : readOnlyPlace(installation.userDatabasePath());
 
     if (contents.options.isEmpty())
         return;
     readOptions(contents.options.first());
-    ++Main::STARTS_APP;
-    Main::saveStarts();
+    Main::countStart();
 }
 
 }  // namespace
@@ -97,9 +104,7 @@ void open(const Installation& installation, const Contents& contents)
 void LoadData::start(const QString& applicationVersion, QObject* context, Callback<> done)
 {
     const Installation installation{Main::LOCALE, Main::APP_SCALE, applicationVersion};
-    const auto work = [installation, started = QDateTime::currentDateTime()] {
-        return installAndRead(installation, started);
-    };
+    const auto work = [installation] { return installAndRead(installation); };
     runInBackground(context, work, [installation, done = std::move(done)](const Result<Contents>& contents) {
         if (contents)
             open(installation, *contents);
@@ -117,7 +122,7 @@ void LoadData::close()
     builtinTemplates.clear();
     myAffirmations.clear();
     userTemplates.clear();
-    readOnlyFolder.clear();
+    readOnlyPlace.clear();
 }
 
 }  // namespace pictureboard

@@ -22,9 +22,9 @@ struct LoadData {
     /// this too.
     static void close();
 
-    /// The folder of the user database when, at start, the database could be read but not written; empty
-    /// when it takes writes.
-    static inline QString readOnlyFolder;
+    /// What stands in the way when, at start, the user database could be read but not written: the file
+    /// itself when its folder takes writes, else the folder. Empty when the database takes writes.
+    static inline QString readOnlyPlace;
 
     static inline Installed<SqlConnection> conn{"The catalogue's connection"};
     static inline Installed<SqlConnection> connUser{"The user database's connection"};

@@ -116,66 +116,109 @@ struct RunState {
     bool operator==(const RunState&) const = default;
 };
 
+/// Everything of Main that changes, in groups whose defaults are those before the start.
+struct MainState {
+    EditionSettings edition;
+    LayoutMetrics metrics;
+    OptionMirrors options;
+    RunState run;
+
+    bool operator==(const MainState&) const = default;
+};
+
+/// The hints that are shown once, each with a counter of its own among the packed STARTS_… counters.
+enum class Hint { Search, WebTemplate, Animator, Pushes, CloudGame };
+
 /// The application's configuration and shared state, read directly on the application's thread.
 ///
-/// What changes lies in four groups, each a value whose defaults are those before the start, so that reset()
-/// sets each back in one assignment and a new field cannot be forgotten there. The rest of the program reads
-/// the fields through the names below, which refer into the groups.
-struct Main {
+/// What changes is one value, so that reset() sets it back in one assignment and neither a new field nor a
+/// new group can be forgotten there. The rest of the program reads the fields through the names below, which
+/// refer into the groups and cannot be written through. Each group has its named writers here, which keep its
+/// rules themselves; the mirrors of the options row are written by that row's own code alone (OptionsRow).
+class Main {
+public:
     Main() = delete;
 
+    // The edition.
     /// Chooses "en" or "ru" and takes that edition's build settings.
     static void setEdition(const QString& locale);
-    /// Computes the layout metrics.
+    /// Takes other settings for the edition than the build's, such as those of a site on this machine.
+    static void setEditionSettings(const EditionSettings& settings) { state.edition = settings; }
+
+    // The layout metrics.
+    /// Computes the layout metrics for a stage of this size: called where the stage is measured.
     static void measure(QSize stage);
     static QSize stageSize() { return {STAGE_WIDTH, STAGE_HEIGHT}; }
-    /// Closes the databases and forgets everything, so that the application can be started again.
-    static void reset();
 
+    // The mirrors of the options row.
     /// Sets an option's mirror and stores it; nobody waits for the write or learns of its failure.
     static void saveOpt(Option option, const QVariant& value);
     /// The same for several options, which are stored together.
     static void saveOpts(const OptionValues& values);
-    /// Stores the STARTS_… counters.
+    /// Counts this start in STARTS_APP, and stores the counters.
+    static void countStart();
+    /// Whether the hint is shown now for the first time; from then on it counts as shown, which is stored.
+    static bool isFirstShowing(Hint hint);
+    /// Keeps a sky game's score as CLOUD_SCORE, and stores it, if it beats the best one. Whether it did.
+    static bool keepScoreIfBest(int score);
+
+    // The state of one run.
+    /// The user template that is open on the board now, if any.
+    static void openTemplate(const std::optional<QString>& uid) { state.run.TEMPLATE = uid; }
+    static void rememberSymbol(int index) { state.run.LAST_SELECTED_SYMBOL = index; }
+    static void rememberWebMode(WebMode mode) { state.run.LAST_WEB_MODE = mode; }
+    /// The page of the web browser's mode that is chosen now.
+    static void rememberWebPage(int page);
+    static void chooseThickness(double thickness) { state.run.CHOSEN_THICKNESS = thickness; }
+    static void rememberColorMix(const ColorMix& mix) { state.run.LAST_COLOR_MIX = mix; }
+
+    /// Closes the databases and forgets everything, so that the application can be started again.
+    static void reset();
+    static const MainState& current() { return state; }
+
+private:
+    friend struct OptionsWriter;
+    friend struct MainForTests;  ///< In the tests' support, which sets any value.
+
     static void saveStarts();
-    /// Stores CLOUD_SCORE.
-    static void saveScore();
 
-    static inline EditionSettings edition;  ///< Written by setEdition().
-    static inline LayoutMetrics metrics;    ///< Written by measure().
-    static inline OptionMirrors options;    ///< Written by readOptions() and saveOpt(); counters directly.
-    static inline RunState run;             ///< Written by the screens that remember something.
+    static inline MainState state;
+    static inline EditionSettings& edition = state.edition;
+    static inline LayoutMetrics& metrics = state.metrics;
+    static inline OptionMirrors& options = state.options;
+    static inline RunState& run = state.run;
 
+public:
     // The edition and its build settings.
-    static inline QString& LOCALE = edition.LOCALE;
+    static inline const QString& LOCALE = edition.LOCALE;
     static inline const QString STORE = "google";
     static inline const QString AD_ID = "11";  ///< This application's own row in the promotion feed.
-    static inline QString& APP_URL = edition.APP_URL;
-    static inline QString& ASSETS_URL = edition.ASSETS_URL;
-    static inline QString& AD_XML_URL = edition.AD_XML_URL;
-    static inline QString& AD_IMAGE_URL = edition.AD_IMAGE_URL;
-    static inline QString& CONTACT_MAIL = edition.CONTACT_MAIL;
-    static inline QString& FACEBOOK_APP_ID = edition.FACEBOOK_APP_ID;
-    static inline QString& SEARCH_URL = edition.SEARCH_URL;
-    static inline QString& SEARCH_KEY = edition.SEARCH_KEY;
-    static inline QString& SEARCH_ENGINE = edition.SEARCH_ENGINE;
-    static inline QStringList& OTHER_APPS = edition.OTHER_APPS;
-    static inline QString& GUIDE_VIDEO_URL = edition.GUIDE_VIDEO_URL;
-    static inline QString& WEIGHT_VIDEO_URL = edition.WEIGHT_VIDEO_URL;
-    static inline QString& LOVE_VIDEO_URL = edition.LOVE_VIDEO_URL;
+    static inline const QString& APP_URL = edition.APP_URL;
+    static inline const QString& ASSETS_URL = edition.ASSETS_URL;
+    static inline const QString& AD_XML_URL = edition.AD_XML_URL;
+    static inline const QString& AD_IMAGE_URL = edition.AD_IMAGE_URL;
+    static inline const QString& CONTACT_MAIL = edition.CONTACT_MAIL;
+    static inline const QString& FACEBOOK_APP_ID = edition.FACEBOOK_APP_ID;
+    static inline const QString& SEARCH_URL = edition.SEARCH_URL;
+    static inline const QString& SEARCH_KEY = edition.SEARCH_KEY;
+    static inline const QString& SEARCH_ENGINE = edition.SEARCH_ENGINE;
+    static inline const QStringList& OTHER_APPS = edition.OTHER_APPS;
+    static inline const QString& GUIDE_VIDEO_URL = edition.GUIDE_VIDEO_URL;
+    static inline const QString& WEIGHT_VIDEO_URL = edition.WEIGHT_VIDEO_URL;
+    static inline const QString& LOVE_VIDEO_URL = edition.LOVE_VIDEO_URL;
 
     // Layout metrics.
-    static inline int& APP_SCALE = metrics.APP_SCALE;
-    static inline double& GAP = metrics.GAP;
-    static inline double& SMALL_VERY_FONT_SIZE = metrics.SMALL_VERY_FONT_SIZE;
-    static inline double& SMALL_FONT_SIZE = metrics.SMALL_FONT_SIZE;
-    static inline double& MIDDLE_FONT_SIZE = metrics.MIDDLE_FONT_SIZE;
-    static inline double& BIG_FONT_SIZE = metrics.BIG_FONT_SIZE;
-    static inline int& STAGE_WIDTH = metrics.STAGE_WIDTH;
-    static inline int& STAGE_HEIGHT = metrics.STAGE_HEIGHT;
-    static inline int& HEADER_HEIGHT = metrics.HEADER_HEIGHT;
-    static inline int& SIZE_SYMBOL = metrics.SIZE_SYMBOL;
-    static inline int& SIZE_ICON = metrics.SIZE_ICON;
+    static inline const int& APP_SCALE = metrics.APP_SCALE;
+    static inline const double& GAP = metrics.GAP;
+    static inline const double& SMALL_VERY_FONT_SIZE = metrics.SMALL_VERY_FONT_SIZE;
+    static inline const double& SMALL_FONT_SIZE = metrics.SMALL_FONT_SIZE;
+    static inline const double& MIDDLE_FONT_SIZE = metrics.MIDDLE_FONT_SIZE;
+    static inline const double& BIG_FONT_SIZE = metrics.BIG_FONT_SIZE;
+    static inline const int& STAGE_WIDTH = metrics.STAGE_WIDTH;
+    static inline const int& STAGE_HEIGHT = metrics.STAGE_HEIGHT;
+    static inline const int& HEADER_HEIGHT = metrics.HEADER_HEIGHT;
+    static inline const int& SIZE_SYMBOL = metrics.SIZE_SYMBOL;
+    static inline const int& SIZE_ICON = metrics.SIZE_ICON;
 
     // Fixed values.
     static constexpr int TEMPLATE_W = 1024;  ///< The stage that built-in templates are laid out for.
@@ -194,47 +237,47 @@ struct Main {
     static inline const QStringList FONTS{"Arial",  "Times", "Courier New", "lobster", "cartoon", "gold",
                                           "impact", "beast", "hortensia",   "iceage",  "irina",   "script"};
 
-    // Mirrors of the options row: change them through saveOpt().
-    static inline QString& BG = options.BG;
-    static inline QString& LAST_VISIT = options.LAST_VISIT;
-    static inline bool& MULTITOUCH = options.MULTITOUCH;
-    static inline bool& GUARDLINE = options.GUARDLINE;
-    static inline bool& MUSIC = options.MUSIC;
-    static inline int& ANIM_SPEED = options.ANIM_SPEED;
-    static inline DrawMode& MODE = options.MODE;
-    static inline QString& LAST_LINE = options.LAST_LINE;
-    static inline QString& LAST_PATTERN = options.LAST_PATTERN;
-    static inline int& LEFT_LINE = options.LEFT_LINE;
-    static inline int& RIGHT_LINE = options.RIGHT_LINE;
-    static inline bool& MODE_LINE = options.MODE_LINE;
-    static inline int& SIZE_LINE = options.SIZE_LINE;
-    static inline double& PAT_SIZE_1 = options.PAT_SIZE_1;
-    static inline double& PAT_SIZE_2 = options.PAT_SIZE_2;
-    static inline double& PAT_SIZE_3 = options.PAT_SIZE_3;
-    static inline bool& PAT_ROTATE = options.PAT_ROTATE;
-    static inline bool& PAT_CHANGE_SIZE = options.PAT_CHANGE_SIZE;
-    static inline int& LAST_SELECTED_CATEGORY = options.LAST_SELECTED_CATEGORY;
-    static inline int& LAST_SELECTED_CATEGORY_AFF = options.LAST_SELECTED_CATEGORY_AFF;
-    static inline std::chrono::milliseconds& SEARCH_LIMIT = options.SEARCH_LIMIT;
-    static inline int& SEARCH_TIMES = options.SEARCH_TIMES;
+    // Mirrors of the options row: change them through saveOpt() and the writers above.
+    static inline const QString& BG = options.BG;
+    static inline const QString& LAST_VISIT = options.LAST_VISIT;
+    static inline const bool& MULTITOUCH = options.MULTITOUCH;
+    static inline const bool& GUARDLINE = options.GUARDLINE;
+    static inline const bool& MUSIC = options.MUSIC;
+    static inline const int& ANIM_SPEED = options.ANIM_SPEED;
+    static inline const DrawMode& MODE = options.MODE;
+    static inline const QString& LAST_LINE = options.LAST_LINE;
+    static inline const QString& LAST_PATTERN = options.LAST_PATTERN;
+    static inline const int& LEFT_LINE = options.LEFT_LINE;
+    static inline const int& RIGHT_LINE = options.RIGHT_LINE;
+    static inline const bool& MODE_LINE = options.MODE_LINE;
+    static inline const int& SIZE_LINE = options.SIZE_LINE;
+    static inline const double& PAT_SIZE_1 = options.PAT_SIZE_1;
+    static inline const double& PAT_SIZE_2 = options.PAT_SIZE_2;
+    static inline const double& PAT_SIZE_3 = options.PAT_SIZE_3;
+    static inline const bool& PAT_ROTATE = options.PAT_ROTATE;
+    static inline const bool& PAT_CHANGE_SIZE = options.PAT_CHANGE_SIZE;
+    static inline const int& LAST_SELECTED_CATEGORY = options.LAST_SELECTED_CATEGORY;
+    static inline const int& LAST_SELECTED_CATEGORY_AFF = options.LAST_SELECTED_CATEGORY_AFF;
+    static inline const std::chrono::milliseconds& SEARCH_LIMIT = options.SEARCH_LIMIT;
+    static inline const int& SEARCH_TIMES = options.SEARCH_TIMES;
 
-    // Packed counters: set one, then call saveStarts() or saveScore().
-    static inline int& STARTS_SEARCH = options.STARTS_SEARCH;
-    static inline int& STARTS_WEBTEMPLATE = options.STARTS_WEBTEMPLATE;
-    static inline int& STARTS_ANIMATOR = options.STARTS_ANIMATOR;
-    static inline int& STARTS_PUSHES = options.STARTS_PUSHES;
-    static inline int& STARTS_APP = options.STARTS_APP;
-    static inline int& STARTS_CLOUDGAME = options.STARTS_CLOUDGAME;
-    static inline int& CLOUD_SCORE = options.CLOUD_SCORE;
+    // Packed counters, which their writers above store as they count.
+    static inline const int& STARTS_SEARCH = options.STARTS_SEARCH;
+    static inline const int& STARTS_WEBTEMPLATE = options.STARTS_WEBTEMPLATE;
+    static inline const int& STARTS_ANIMATOR = options.STARTS_ANIMATOR;
+    static inline const int& STARTS_PUSHES = options.STARTS_PUSHES;
+    static inline const int& STARTS_APP = options.STARTS_APP;
+    static inline const int& STARTS_CLOUDGAME = options.STARTS_CLOUDGAME;
+    static inline const int& CLOUD_SCORE = options.CLOUD_SCORE;
 
     // The state of one run.
-    static inline std::optional<QString>& TEMPLATE = run.TEMPLATE;
-    static inline int& LAST_SELECTED_SYMBOL = run.LAST_SELECTED_SYMBOL;
-    static inline int& LAST_SYMBOL_PAGE = run.LAST_SYMBOL_PAGE;
-    static inline int& LAST_TEMPLATE_PAGE = run.LAST_TEMPLATE_PAGE;
-    static inline WebMode& LAST_WEB_MODE = run.LAST_WEB_MODE;
-    static inline std::optional<double>& CHOSEN_THICKNESS = run.CHOSEN_THICKNESS;
-    static inline std::optional<ColorMix>& LAST_COLOR_MIX = run.LAST_COLOR_MIX;
+    static inline const std::optional<QString>& TEMPLATE = run.TEMPLATE;
+    static inline const int& LAST_SELECTED_SYMBOL = run.LAST_SELECTED_SYMBOL;
+    static inline const int& LAST_SYMBOL_PAGE = run.LAST_SYMBOL_PAGE;
+    static inline const int& LAST_TEMPLATE_PAGE = run.LAST_TEMPLATE_PAGE;
+    static inline const WebMode& LAST_WEB_MODE = run.LAST_WEB_MODE;
+    static inline const std::optional<double>& CHOSEN_THICKNESS = run.CHOSEN_THICKNESS;
+    static inline const std::optional<ColorMix>& LAST_COLOR_MIX = run.LAST_COLOR_MIX;
 };
 
 }  // namespace pictureboard

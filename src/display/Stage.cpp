@@ -19,7 +19,8 @@ Stage& currentStage()
 Stage::Stage(QSize size)
     : m_size(size)
 {
-    Q_ASSERT(!theStage);
+    if (theStage)
+        qFatal("A second Stage is made while one lives");
     theStage = this;
     m_stage = this;
 }

@@ -47,6 +47,12 @@ void TouchDispatcher::claim(int id, DisplayObject* claimer)
            [claimer](DisplayObject* object) { return !claimer->isWithin(object); });
 }
 
+const Touch* TouchDispatcher::ongoing(int id) const
+{
+    const auto touch = std::ranges::find(m_touches, id, &Touch::id);
+    return touch == m_touches.end() || touch->isOver() ? nullptr : &*touch;
+}
+
 void TouchDispatcher::apply(const TouchReport& report)
 {
     // A report that was handled late keeps the time of the touch itself, on the wall clock that times every

@@ -26,6 +26,8 @@ public:
     /// Makes the object the touch's target for the rest of its life. Those that heard the touch so far and
     /// will not any more hear it cancelled: this is how a drag that scrolls never taps.
     void claim(int id, DisplayObject* claimer);
+    /// The finger with that id as it is now, or null once it has lifted.
+    const Touch* ongoing(int id) const;
 
 private:
     void apply(const TouchReport& report);

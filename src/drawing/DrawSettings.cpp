@@ -77,7 +77,7 @@ SprayStyle storedSprayStyle()
 
 void storeStyle(const LineStyle& style)
 {
-    Main::CHOSEN_THICKNESS = style.thickness;
+    Main::chooseThickness(style.thickness);
     Main::saveOpts({{Option::Line, style.isTexture() ? style.textureName : QString::number(style.color)},
                     {Option::Mode, QVariant::fromValue(DrawMode::Line)},
                     {Option::LeftLine, static_cast<int>(style.leftType)},

@@ -87,7 +87,6 @@ void Badge::buildLayers(const std::vector<TextureAtlas::Region>& regions)
     }
     setCenteredSize(largest);
     applyFilter();
-    emit badgeLoaded();
 }
 
 }  // namespace pictureboard

@@ -32,10 +32,6 @@ public:
     /// An empty slot ignores it.
     void setColor(Rgb color, int slot);
 
-signals:
-    /// Sent once, when the layers have been built.
-    void badgeLoaded();
-
 private:
     ColoredImage* layerIn(int slot) const;
     void buildLayers(const std::vector<TextureAtlas::Region>& regions);

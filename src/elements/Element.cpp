@@ -3,6 +3,18 @@
 #include "elements/Filter.h"
 
 namespace pictureboard {
+namespace {
+
+/// Half of the least touch area, so that a finger that covers a mark at all reaches it.
+constexpr double kFingerReach = 24;
+
+}  // namespace
+
+double Element::fingerReach() const
+{
+    const double stagePixelsPerUnit = std::sqrt(std::abs(transformTo(nullptr).determinant()));
+    return stagePixelsPerUnit == 0 ? 0 : kFingerReach / stagePixelsPerUnit;
+}
 
 void Element::applyFilter()
 {

@@ -25,6 +25,10 @@ public:
     {
         return DisplayObject::hitTest(point);  // NOLINT(bugprone-parent-virtual-call)
     }
+    /// How far from what it draws a finger still reaches an element that takes touches only near its marks,
+    /// in its own units: half of the least touch area on the stage, however it is scaled. Zero while it is
+    /// shrunk to nothing.
+    double fingerReach() const;
 
     QString name;
     EffectSettings effect = defaultEffect();

@@ -8,7 +8,7 @@
 namespace pictureboard {
 
 Picture::Picture(const QString& source)
-    : texName(source)
+    : m_texName(source)
     , m_typeSymbol(symbolTypeOf(source))
 {
     const QString address = symbolAddress(source);
@@ -40,9 +40,9 @@ std::unique_ptr<Picture> Picture::drawingFrom(const QString& source)
 std::unique_ptr<Picture> Picture::clonePicture() const
 {
     if (!isDrawing())
-        return std::make_unique<Picture>(texName);
+        return std::make_unique<Picture>(texName());
     // A reopened drawing whose file is still on its way has no pixels to copy yet.
-    return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName);
+    return m_texture ? std::make_unique<Picture>(m_texture) : drawingFrom(texName());
 }
 
 DisplayObject* Picture::hitTest(QPointF point)
@@ -50,12 +50,12 @@ DisplayObject* Picture::hitTest(QPointF point)
     const QImage image = m_texture.image();
     if (!isDrawing() || image.isNull())
         return Element::hitTest(point);
-    // The reach is the finger's, on the stage, however the drawing is scaled.
-    const double stagePixelsPerPixel = std::sqrt(std::abs(m_image->transformTo(nullptr).determinant()));
-    if (stagePixelsPerPixel == 0)
+    // The image is only mirrored within the picture, so the reach is the same in both.
+    const double reach = fingerReach();
+    if (reach == 0)
         return nullptr;
-    const QPointF inImage = m_image->transformTo(this).inverted().map(point);
-    return isNearDrawnPixel(image, inImage, kStrokeReach / stagePixelsPerPixel) ? this : nullptr;
+    const QPointF inImage = m_image->transform().inverted().map(point);
+    return isNearDrawnPixel(image, inImage, reach) ? this : nullptr;
 }
 
 void Picture::show(const Texture& texture)

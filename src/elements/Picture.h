@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/SymbolType.h"
+#include "data/stores/FileHold.h"
 #include "display/Image.h"
 #include "display/time/Clock.h"
 #include "elements/Element.h"
@@ -41,8 +42,12 @@ public:
     void flipHor() { m_image->setScaleX(-m_image->scaleX()); }
     void flipVer() { m_image->setScaleY(-m_image->scaleY()); }
 
-    QString texName;  ///< The source. A drawing has none until a save has written its file.
-    int isPaid = 0;   ///< Carried from the catalogue to the published record.
+    /// The source. A drawing has none until a save has written its file. While the picture lives, a file of
+    /// the storage folder that it names is kept.
+    const QString& texName() const { return m_texName.address(); }
+    void setTexName(const QString& source) { m_texName = FileHold(source); }
+
+    int isPaid = 0;  ///< Carried from the catalogue to the published record.
 
 signals:
     /// Sent once by a picture that was made from a source, after its constructor has returned.
@@ -52,6 +57,7 @@ private:
     void show(const Texture& texture);
     void receive(const Texture& texture);
 
+    FileHold m_texName;
     SymbolType m_typeSymbol;
     Texture m_texture;
     Image* m_image = add<Image>();

@@ -25,6 +25,19 @@ void TextBox::setArc(double arc)
         arrange();
 }
 
+DisplayObject* TextBox::hitTest(QPointF point)
+{
+    if (childList().empty())
+        return Element::hitTest(point);
+    const double reach = fingerReach();
+    for (const DisplayObject* child : childList()) {
+        const auto* letter = qobject_cast<const TextBoxLetter*>(child);
+        if (letter && reach > 0 && letter->isWithin(letter->transform().inverted().map(point), reach))
+            return this;
+    }
+    return nullptr;
+}
+
 void TextBox::showText()
 {
     TextFormat measured = shownFormat();

@@ -22,6 +22,10 @@ public:
     double arc() const { return m_arc; }
     void setArc(double arc);
 
+    /// It takes a touch only within a finger's reach of its glyphs, so not on the sky inside its bend; an
+    /// empty text takes it anywhere in its least touch area.
+    DisplayObject* hitTest(QPointF point) override;
+
 private:
     void showText() final;
     void showFormat() final;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace pictureboard {
 
 TextBoxLetter::TextBoxLetter(std::shared_ptr<const TextBlock> line, GlyphCluster cluster)
@@ -14,6 +16,14 @@ QRectF TextBoxLetter::boundsUnder(const QTransform& transform) const
 {
     const double size = m_line->fontSize();
     return transform.mapRect(QRectF(-size, -size, 2 * size, 2 * size));
+}
+
+bool TextBoxLetter::isWithin(QPointF point, double reach) const
+{
+    const QRectF cell = m_cluster.area.translated(-m_cluster.area.center());
+    const double dx = std::max({cell.left() - point.x(), 0.0, point.x() - cell.right()});
+    const double dy = std::max({cell.top() - point.y(), 0.0, point.y() - cell.bottom()});
+    return dx * dx + dy * dy <= reach * reach;
 }
 
 void TextBoxLetter::render(Painter& painter)

@@ -17,6 +17,8 @@ public:
 
     /// The width that it takes in its line.
     double advance() const { return m_cluster.area.width(); }
+    /// Whether a point of its own space lies within `reach` of the part of the line that it takes.
+    bool isWithin(QPointF point, double reach) const;
 
     QRectF boundsUnder(const QTransform& transform) const override;
     void render(Painter& painter) override;

@@ -34,9 +34,20 @@ void Label::setWordWrap(bool wrap)
     setLayoutField(m_wordWrap, wrap);
 }
 
+void Label::setMaxLines(int lines)
+{
+    setLayoutField(m_maxLines, std::optional(lines));
+}
+
 QSizeF Label::measure(const Extent& room) const
 {
-    return TextBlock(text(), format(), m_wordWrap ? room.width.value_or(kNoWrap) : kNoWrap).size();
+    const double wrapWidth = m_wordWrap ? room.width.value_or(kNoWrap) : kNoWrap;
+    if (!m_maxLines)
+        return TextBlock(text(), format(), wrapWidth).size();
+    // Lines as high as the size at the least: the start holds more than the lines can show.
+    const QSizeF most(wrapWidth, *m_maxLines * format().size);
+    const TextBlock start(shownStart(text(), format(), most).toString(), format(), wrapWidth);
+    return start.size().boundedTo({start.size().width(), *m_maxLines * start.lineHeight()});
 }
 
 void Label::layOut()

@@ -19,6 +19,9 @@ public:
     /// On at first.
     void setWordWrap(bool wrap);
     void setOverflow(TextOverflow overflow) { m_field->setOverflow(overflow); }
+    /// It is never taller than so many lines, however long its text: with the elided overflow, the last line
+    /// that shows ends in an ellipsis.
+    void setMaxLines(int lines);
 
 protected:
     QSizeF measure(const Extent& room) const override;
@@ -27,6 +30,7 @@ protected:
 private:
     TextField* m_field;
     bool m_wordWrap = true;
+    std::optional<int> m_maxLines;
 };
 
 }  // namespace pictureboard

@@ -19,7 +19,7 @@ public:
     Q_DISABLE_COPY_MOVE(Workers)
 
     /// Calls `work()` on a worker, then `done(its result)` on the application's thread.
-    /// The work is always done; only `done` is dropped with the context, or when there is none.
+    /// The work is always done; only `done` is dropped, with the context.
     template <typename Work, typename Done>
     void run(QObject* context, Work work, Done done)
     {

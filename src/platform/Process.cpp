@@ -55,6 +55,9 @@ void quitOnTermination()
 VitalStep::VitalStep(const char* failureMessage)
     : m_failureMessage(failureMessage)
 {
+    // Not qFatal(): the step in which it would be reported is the one in question.
+    if (currentStep)
+        endWithError("A vital step is begun inside another");
     currentStep = this;
     m_formerHandler = qInstallMessageHandler(failIfFatal);
 }

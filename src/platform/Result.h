@@ -8,12 +8,13 @@
 namespace pictureboard {
 
 /// What stood in the way, where the user can be told in their own words.
-enum class FailureCause { Unknown, NoSpace, NotWritable, Busy, Damaged, Missing };
+enum class FailureCause { Unknown, NoSpace, NotWritable, Busy, Damaged, Missing, NotAFile, PictureMissing };
 
 /// Why something did not work, in words for a developer or a start-up message.
 struct Failure {
     QString message;
     FailureCause cause = FailureCause::Unknown;
+    QString place;  ///< The path of the file or folder that stands in the way, where one is to blame.
 };
 
 /// A value or the failure that stands in its place. `Result<>` only says whether something worked.

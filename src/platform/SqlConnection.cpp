@@ -9,7 +9,7 @@ SqlConnection::SqlConnection(QString path)
 
 SqlConnection::~SqlConnection()
 {
-    m_worker.start(nullptr, [this] { m_session.reset(); }, {});
+    m_worker.start(this, [this] { m_session.reset(); }, {});
     // The jobs use the other members, which may go only once the last has been done.
     m_worker.finish();
 }
@@ -21,7 +21,7 @@ void SqlConnection::post(const QString& sql, const QVariantList& values)
         if (const auto executed = session().execute(sql, values); !executed)
             qWarning("%s", qUtf8Printable(executed.failure().message));
     };
-    m_worker.start(nullptr, execute, {});
+    m_worker.start(this, execute, {});
 }
 
 SqlSession& SqlConnection::session()

@@ -1,7 +1,9 @@
 #include "platform/SqlSession.h"
 
 #include "platform/Guid.h"
+#include "platform/Storage.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -56,6 +58,18 @@ FailureCause causeOf(const QSqlError& error)
     }
 }
 
+/// What stands in the way of a database of the storage folder, or of the journal that SQLite keeps beside it.
+std::optional<Failure> refusalOf(const QString& path)
+{
+    if (!path.startsWith(storageFolder() + '/'))
+        return std::nullopt;
+    for (const QString& file : {path, path + "-journal", path + "-wal", path + "-shm"}) {
+        if (const auto place = checkStoragePlace(file); !place)
+            return place.failure();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString quoteIdentifier(const QString& name)
@@ -66,12 +80,13 @@ QString quoteIdentifier(const QString& name)
 
 SqlSession::SqlSession(const QString& path)
     : m_database(QSqlDatabase::addDatabase("QSQLITE", newGuid()))
+    , m_refusal(refusalOf(path))
 {
     m_database.setDatabaseName(path);
     m_database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitInMilliseconds));
     // EXTRA also waits for the journal's removal, which is what commits. A damaged file refuses even this,
     // and says so again at the first statement.
-    if (m_database.open())
+    if (!m_refusal && m_database.open())
         std::ignore = execute("PRAGMA synchronous = EXTRA");
 }
 
@@ -158,8 +173,16 @@ Result<> SqlSession::checkWritable()
 
 Failure SqlSession::failure(const QSqlError& error) const
 {
+    if (m_refusal)
+        return *m_refusal;
     const QString reason = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    return {m_database.databaseName() + ": " + reason, causeOf(error)};
+    const QString path = m_database.databaseName();
+    const FailureCause cause = causeOf(error);
+    // Where the folder takes writes, what refuses them is the file.
+    const bool fileToBlame = cause == FailureCause::NotWritable &&
+                             QFileInfo(QFileInfo(path).absolutePath()).isWritable() &&
+                             QFileInfo(path).isFile();
+    return {path + ": " + reason, cause, fileToBlame ? path : QString()};
 }
 
 }  // namespace pictureboard

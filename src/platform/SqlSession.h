@@ -18,7 +18,8 @@ QString quoteIdentifier(const QString& name);
 /// What a statement or a transaction has written is on the disk when it returns.
 class SqlSession {
 public:
-    /// A file that cannot be opened makes every statement fail. Failures name the file.
+    /// A file that cannot be opened makes every statement fail. Failures name the file. A database of the
+    /// storage folder at which something other than a regular file stands is not opened at all.
     explicit SqlSession(const QString& path);
     ~SqlSession();
     Q_DISABLE_COPY_MOVE(SqlSession)
@@ -55,6 +56,7 @@ private:
     Failure failure(const QSqlError& error) const;
 
     QSqlDatabase m_database;
+    std::optional<Failure> m_refusal;  ///< What stands in the way of the file, if anything does.
 };
 
 }  // namespace pictureboard

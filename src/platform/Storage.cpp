@@ -8,8 +8,10 @@
 #include <QUrl>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <mutex>
 
 namespace pictureboard {
@@ -72,6 +74,8 @@ Result<QString> writablePath(const QString& address)
     const auto path = localPath(address);
     if (!path || !isStorageAddress(address))
         return Failure{address + ": not in the storage folder"};
+    if (const auto place = checkStoragePlace(*path); !place)
+        return place.failure();
     return *path;
 }
 
@@ -138,6 +142,26 @@ void setApplicationFolder(const QString& path)
 void setStorageFolder(const QString& path)
 {
     storage.setPath(path);
+}
+
+Result<> checkStoragePlace(const QString& path)
+{
+    const QString root = storageFolder();
+    if (!path.startsWith(root + '/'))
+        return Failure{path + ": not in the storage folder"};
+    const QStringList steps = path.sliced(root.size() + 1).split('/', Qt::SkipEmptyParts);
+    QString walked = root;
+    for (qsizetype step = 0; step < steps.size(); ++step) {
+        walked += '/' + steps[step];
+        struct stat status {};
+        if (::lstat(QFile::encodeName(walked).constData(), &status) != 0)
+            return {};  // Nothing stands there, nor below it.
+        const bool isLast = step == steps.size() - 1;
+        if (isLast ? !S_ISREG(status.st_mode) : !S_ISDIR(status.st_mode))
+            return Failure{walked + ": not a " + (isLast ? "regular file" : "folder"), FailureCause::NotAFile,
+                           walked};
+    }
+    return {};
 }
 
 QString storageAddress(const QString& relativePath)
@@ -223,6 +247,28 @@ Result<> mirrorFile(const QString& fromAddress, const QString& toAddress)
     QFile file(*path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(*bytes) != bytes->size())
         return Failure{*path + ": " + file.errorString(), causeOf(file)};
+    return {};
+}
+
+Result<> writeFileForThisRun(const QString& address, const QByteArray& bytes)
+{
+    const auto path = writablePath(address);
+    if (!path)
+        return path.failure();
+    const QString folder = QFileInfo(*path).absolutePath();
+    if (!makeFolder(folder))
+        return folderFailure(folder);
+    const QString making = *path + ".making";
+    QFile file(making);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()) {
+        file.remove();
+        return Failure{making + ": " + file.errorString(), causeOf(file)};
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(making).constData(), QFile::encodeName(*path).constData()) != 0) {
+        QFile::remove(making);
+        return Failure{*path + ": the file cannot be replaced", FailureCause::NotWritable};
+    }
     return {};
 }
 

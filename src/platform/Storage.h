@@ -24,6 +24,13 @@ QString storageFolder();
 void setApplicationFolder(const QString& path);
 void setStorageFolder(const QString& path);
 
+/// Whether a path of the storage folder may be written or removed: below the storage folder only real folders
+/// lead to it, never a link, and at the path itself stands nothing or a regular file. Whatever else stands in
+/// the way (a link, a device, a pipe, a folder) is named in the failure, and is never replaced or written
+/// through: nothing is written outside the storage folder. Every write and removal of these functions asks
+/// it.
+Result<> checkStoragePlace(const QString& path);
+
 /// The address of a path relative to the storage folder.
 QString storageAddress(const QString& relativePath);
 bool isStorageAddress(const QString& address);
@@ -46,6 +53,9 @@ Result<> copyFile(const QString& fromAddress, const QString& toAddress);
 /// Copies into the storage folder, unless a file of the same size is there. It does not wait for the disk:
 /// this is for many small files that are checked again at every start.
 Result<> mirrorFile(const QString& fromAddress, const QString& toAddress);
+/// Replaces a file of the storage folder at once, as a whole, without waiting for the disk: for what matters
+/// only while the program runs, and is read by other processes.
+Result<> writeFileForThisRun(const QString& address, const QByteArray& bytes);
 /// Removes a file of the storage folder. One that is not there counts as removed.
 Result<> removeFile(const QString& address);
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr auto NOTIFICATION_CODE = "NOTIFICATION_CODE_001";
 constexpr auto kStoppedKey = "stop_push";
-constexpr double kDelayOnIos = 30;
 constexpr double kDelay = 120;
 
 void postReminder()
@@ -25,7 +24,7 @@ void postReminder()
 
 void scheduleDailyReminder(QObject* context)
 {
-    frameClock().delayCall(context, device().isIos() ? kDelayOnIos : kDelay, [] {
+    frameClock().delayCall(context, kDelay, [] {
         if (!isReminderStopped())
             postReminder();
     });

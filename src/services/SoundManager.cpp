@@ -45,7 +45,10 @@ void SoundManager::playSound(const QString& id, double volume, int repetitions, 
 {
     if (!soundIsAdded(id))
         return;
-    if (auto channel = device().mixer().play(m_sounds[id].feed(repetitions), {float(volume), float(panning)}))
+    // A sound that repeats is music, which goes on when the sound server comes back.
+    const Outage outage = repetitions > 1 ? Outage::Waits : Outage::Ends;
+    if (auto channel =
+            device().mixer().play(m_sounds[id].feed(repetitions), {float(volume), float(panning)}, outage))
         m_plays.insert(id, std::make_shared<Play>(std::move(channel), volume));
 }
 

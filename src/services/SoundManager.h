@@ -26,7 +26,8 @@ public:
     bool soundIsAdded(const QString& id) const { return m_sounds.contains(id); }
     bool soundIsPlaying(const QString& id) const { return m_plays.contains(id); }
 
-    /// An earlier play of the id goes on to its end.
+    /// An earlier play of the id goes on to its end. A sound that repeats waits while the sound server is
+    /// away, and goes on when it comes back; any other ends at once without a server.
     void playSound(const QString& id, double volume = 1, int repetitions = 1, double panning = 0);
     Result<> stopSound(const QString& id);
 

@@ -4,6 +4,7 @@
 #include "display/Container.h"
 #include "display/Quad.h"
 #include "display/time/Random.h"
+#include "support/data/MainForTests.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +23,7 @@ protected:
     AnimatorTest()
     {
         seedRandom(1);
-        Main::ANIM_SPEED = 3;
+        MainForTests::options().ANIM_SPEED = 3;
         board.add<Quad>(kBounds.size());
     }
 
@@ -172,7 +173,7 @@ TEST_F(AnimatorTest, ParallaxScrollsByDepthAndWrapsAround)
     const std::vector layers{add({640, 200}), add({640, 600})};
 
     for (const auto& row : kCases) {
-        Main::ANIM_SPEED = row.setting;
+        MainForTests::options().ANIM_SPEED = row.setting;
         setRandomSource([row] { return row.random; });
         start(Parallax);
         step();

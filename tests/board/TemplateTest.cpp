@@ -98,7 +98,7 @@ TEST_F(Templates, StoresWholeNumbersAndEachKindsOwnColumns)
     EXPECT_EQ(column("flipver"), "1|0|0|0|0");
     EXPECT_EQ(column("fontWeight"), "null|null|255, -1, 65280|true|false");
     EXPECT_EQ(column("depth"), "0|1|2|3|4");
-    EXPECT_EQ(rows[1].value("source"), find<Picture>()->texName);
+    EXPECT_EQ(rows[1].value("source"), find<Picture>()->texName());
 }
 
 TEST_F(Templates, ADrawingStaysOutOfThePlayModesHoweverItComesBack)
@@ -115,7 +115,7 @@ TEST_F(Templates, ADrawingStaysOutOfThePlayModesHoweverItComesBack)
     const auto composed = roles();
     ASSERT_EQ(composed[1], std::pair(false, false)) << "the drawing";
     const QString uid = *save();
-    const auto drawingFile = [&] { return board->childrenOfType<Picture>().at(1)->texName; };
+    const auto drawingFile = [&] { return board->childrenOfType<Picture>().at(1)->texName(); };
     const QString file = drawingFile();
     const QString preview = newPreviewAddress();
     ASSERT_TRUE(writeFile(preview, "picture"));
@@ -144,14 +144,14 @@ TEST_F(Templates, AFailedSaveChangesNothing)
     compose();
     const QString uid = *save();
     const SqlRows before = rowsOf(uid);
-    const QString file = find<Picture>()->texName;
+    const QString file = find<Picture>()->texName();
     find<Badge>()->dispose();
     {
         const FullDisk full(100);
         EXPECT_FALSE(save(uid));
     }
     EXPECT_EQ(rowsOf(uid), before);
-    EXPECT_EQ(find<Picture>()->texName, file);
+    EXPECT_EQ(find<Picture>()->texName(), file);
 }
 
 TEST_F(Templates, RowsAreFittedToThisStage)

@@ -5,6 +5,7 @@
 #include "elements/SimpleTextBox.h"
 #include "elements/TextBox.h"
 #include "support/board/TestBoard.h"
+#include "support/data/MainForTests.h"
 
 #include <QPainter>
 
@@ -26,6 +27,31 @@ protected:
     {
         drag(centerOnStage(object), centerOnStage(object) + distance);
         advance(0.5);
+    }
+
+    struct Case {
+        QPointF point;
+        const Element* selected;
+    };
+
+    /// Each tap starts from nothing selected.
+    void expectSelections(const std::vector<Case>& cases)
+    {
+        for (const auto& [point, selected] : cases) {
+            tap({50, 790});
+            advance(0.5);
+            tap(point);
+            advance(0.5);
+            EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
+        }
+    }
+
+    /// Where a glyph of an arc text is drawn, on the stage: the glyph's box is larger.
+    static QRectF letterBounds(const TextBox* text, int index)
+    {
+        const DisplayObject* letter = text->childList().at(index);
+        const double size = text->format().size * text->scaleY();
+        return {letter->localToGlobal({0, 0}) - QPointF(size / 2, size / 2), QSizeF(size, size)};
     }
 
     size_t shownHandles()
@@ -63,7 +89,7 @@ TEST_F(Tool, DragsUpToTheEdgeAndShowsGuidesWhenAsked)
     ASSERT_EQ(findAll<TransformAlignLine>().size(), 1);
     EXPECT_EQ(find<TransformAlignLine>()->x(), 850);
 
-    Main::GUARDLINE = false;
+    MainForTests::options().GUARDLINE = false;
     dragBy(block, {0, 399});
     EXPECT_EQ(block->bounds().bottom(), 820);
     EXPECT_FALSE(find<TransformAlignLine>());
@@ -91,7 +117,7 @@ TEST_F(Tool, HandlesScaleAndRotateAndADoubleTapResets)
 
 TEST_F(Tool, TwoFingersScaleAndRotateInMultitouchMode)
 {
-    Main::MULTITOUCH = true;
+    MainForTests::options().MULTITOUCH = true;
     board->applyToolMode();
     pinch({350, 400, 400, 300}, {450, 400, 400, 500});
     EXPECT_NEAR(block->scaleY(), 2, 1e-6);
@@ -171,6 +197,16 @@ TEST_F(Tool, SendsACoveringElementToTheBackAndDeletes)
     EXPECT_FALSE(tools.isVisible());
 }
 
+TEST_F(Tool, StaysAboveEveryElementHoweverItCameOnTheBoard)
+{
+    select(block);
+    const QPointF corner = centerOnStage(handles.deleteControl);
+    placeBlock({corner.x() - 60, corner.y() - 60, 120, 120}, Qt::blue);
+    board->placeElement(std::make_unique<Picture>(Texture(solidImage({50, 50}, Qt::green))), {900, 600});
+    EXPECT_EQ(board->childList().back(), &tools);
+    EXPECT_NE(pixel(corner.toPoint()), 0x0000FF);
+}
+
 TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
 {
     Picture* above = placeBlock({450, 450, 200, 200}, Qt::blue);
@@ -184,8 +220,10 @@ TEST_F(Tool, LeavesALockedElementAsAndWhereItIs)
     EXPECT_EQ(block->bounds(), QRectF(250, 250, 300, 300));
     EXPECT_THAT(board->sceneElements(), ElementsAre(block, above));
     EXPECT_EQ(shownHandles(), 0);
+    // The veil of the selection lies over all that covers the element.
     EXPECT_THAT(pixel({260, 260}), IsNearColor(0xCC0000, 2));
-    EXPECT_EQ(pixel({500, 500}), 0x0000FF);
+    EXPECT_THAT(pixel({500, 500}), IsNearColor(0x0000CC, 2));
+    EXPECT_EQ(pixel({600, 600}), 0x0000FF);
 }
 
 TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
@@ -199,33 +237,42 @@ TEST_F(Tool, ADrawingTakesOnlyTheTouchesWithinReachOfItsStrokes)
     auto* drawing = place<Picture>({640, 400}, Texture(strokes));
     settle();
 
-    struct Case {
-        QPointF point;
-        const Element* selected;
-    };
     const std::vector<Case> cases{
         {{400, 400}, block},   {{600, 120}, drawing}, {{120, 600}, drawing},
         {{600, 128}, nullptr}, {{700, 700}, nullptr}, {{400, 301}, block},
     };
-    for (const auto& [point, selected] : cases) {
-        tap({50, 790});
-        advance(0.5);
-        tap(point);
-        advance(0.5);
-        EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
-    }
+    expectSelections(cases);
 
     // The reach is the finger's, on the stage, whatever the drawing's scale and mirror: the upright stroke
     // now runs down x = 910.
     drawing->setScale(0.5);
     drawing->flipHor();
-    for (const auto& [point, selected] : {Case{{890, 420}, drawing}, Case{{880, 420}, nullptr}}) {
-        tap({50, 790});
-        advance(0.5);
-        tap(point);
-        advance(0.5);
-        EXPECT_EQ(tools.target(), selected) << point.x() << ", " << point.y();
-    }
+    expectSelections({{{890, 420}, drawing}, {{880, 420}, nullptr}});
+}
+
+TEST_F(Tool, AnArcTextTakesOnlyTheTouchesWithinReachOfItsGlyphs)
+{
+    auto* bent = place<TextBox>({900, 400}, "Hello, wide world", format);
+    bent->setArc(120);
+    auto* tiny = place<TextBox>({900, 700}, "i", TextFormat{.font = "Arial", .size = 8});
+    settle();
+    const QRectF middle = letterBounds(bent, 8);
+    ASSERT_LT(middle.bottom(), 320);
+
+    // The middle of the bend, the sky under it within its bounds, and a glyph's edge; a tiny text keeps the
+    // least touch area around its glyph.
+    expectSelections({
+        {middle.center(), bent},
+        {{900, 390}, nullptr},
+        {{900, middle.bottom() + 20}, bent},
+        {{900, middle.bottom() + 40}, nullptr},
+        {{900, 680}, tiny},
+        {{900, 735}, nullptr},
+    });
+
+    bent->setScale(0.5);
+    const QRectF shrunk = letterBounds(bent, 8);
+    expectSelections({{{900, shrunk.center().y() - 30}, bent}, {{900, shrunk.center().y() - 60}, nullptr}});
 }
 
 TEST_F(Tool, EveryHandleTakesTheTouchesOfAFingerAroundItAndTheNearerOneWins)
@@ -251,13 +298,15 @@ TEST_F(Tool, EveryHandleTakesTheTouchesOfAFingerAroundItAndTheNearerOneWins)
     dragBy(block, QPointF(50, 50) - centerOnStage(block));
     ASSERT_EQ(tools.target(), block);
     for (DisplayObject* handle : corners) {
-        const QPointF middle = centerOnStage(handle);
-        for (const QPointF side : {QPointF(-23, 0), QPointF(0, -23), QPointF(-23, 23)}) {
-            const QPointF point = middle + side;
-            if (QRectF(QPointF(), stage().size()).contains(point)) {
-                EXPECT_EQ(stage().hitTest(point), handle) << point.x() << ", " << point.y();
-            }
-        }
+        // Towards the button; what lies beyond the stage's edge no finger touches.
+        std::vector<QPointF> towards;
+        for (const QPointF side : {QPointF(-23, 0), QPointF(0, -23), QPointF(-23, 23)})
+            towards.push_back(centerOnStage(handle) + side);
+        std::erase_if(towards,
+                      [&](QPointF point) { return !QRectF(QPointF(), stage().size()).contains(point); });
+        ASSERT_FALSE(towards.empty()) << "the handle lies on the stage";
+        for (const QPointF point : towards)
+            EXPECT_EQ(stage().hitTest(point), handle) << point.x() << ", " << point.y();
     }
 }
 
@@ -300,12 +349,15 @@ TEST_P(ToolOnAStage, KeepsEveryHandleOnTheStageWhereverTheElementLies)
                                                               direction.y() * stageRect.height()));
             element->setRotation(direction.x() * direction.y() * 0.3);
             tools.setTarget(element);
-            for (const DisplayObject* handle : shownIn(&tools.handles())) {
-                if (handle->parentContainer() == &tools.handles()) {
-                    EXPECT_TRUE(reachable.contains(handle->boundsIn(nullptr)))
-                        << element->metaObject()->className() << " towards " << direction.x() << ", "
-                        << direction.y();
-                }
+            std::vector<DisplayObject*> shown = shownIn(&tools.handles());
+            std::erase_if(shown, [&](const DisplayObject* part) {
+                return part->parentContainer() != &tools.handles();
+            });
+            ASSERT_GE(shown.size(), 4U) << "the corners at least";
+            for (const DisplayObject* handle : shown) {
+                EXPECT_TRUE(reachable.contains(handle->boundsIn(nullptr)))
+                    << element->metaObject()->className() << " towards " << direction.x() << ", "
+                    << direction.y();
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "kit/panels/PopUps.h"
 #include "kit/text/TextInput.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -71,7 +72,8 @@ protected:
 TEST_F(CatalogueBrowsers, WithoutAUsableCategoryTheHintShowsAndThenTheCategoriesScroll)
 {
     for (const int remembered : {-1, 99}) {
-        Main::LAST_SELECTED_CATEGORY = Main::LAST_SELECTED_CATEGORY_AFF = remembered;
+        MainForTests::options().LAST_SELECTED_CATEGORY = MainForTests::options().LAST_SELECTED_CATEGORY_AFF =
+            remembered;
 
         const auto* symbols = open<SymbolPanel>();
         EXPECT_EQ(symbols->symbolList().count(), 0);
@@ -98,7 +100,7 @@ QRectF onStage(const Control& control)
 template <typename Browser>
 void expectTheHintBesideTheCategories()
 {
-    Main::LAST_SELECTED_CATEGORY = Main::LAST_SELECTED_CATEGORY_AFF = -1;
+    MainForTests::options().LAST_SELECTED_CATEGORY = MainForTests::options().LAST_SELECTED_CATEGORY_AFF = -1;
     const auto* browser = popUps().showModal<Browser>();
     currentStage().prepareFrame();
     const auto* hint = find<Notificator>();
@@ -155,7 +157,8 @@ TEST(CatalogueBrowserTiles, EveryLabelFitsItsTile)
         for (const char* locale : {"en", "ru"}) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);
-            Main::LAST_SELECTED_CATEGORY = Main::LAST_SELECTED_CATEGORY_AFF = 0;
+            MainForTests::options().LAST_SELECTED_CATEGORY =
+                MainForTests::options().LAST_SELECTED_CATEGORY_AFF = 0;
             // A stranger's symbol: words longer than a tile, right-to-left text and an emoji.
             SymbolItem odd = LoadData::symbols.first();
             odd.title = "Supercalifragilisticexpialidocious";
@@ -196,7 +199,7 @@ TEST_F(CatalogueBrowsers, ChosenCategoriesOutlastACancelAndARestart)
 
 TEST_F(CatalogueBrowsers, ASymbolSearchKeepsTheStripUnlessItFindsSomething)
 {
-    Main::LAST_SELECTED_CATEGORY = Main::BADGE_CATEGORY - 1;
+    MainForTests::options().LAST_SELECTED_CATEGORY = Main::BADGE_CATEGORY - 1;
     const List<SymbolItem>& strip = open<SymbolPanel>()->symbolList();
     tap(findIcon("btn_search"));
     EXPECT_EQ(dismissToast(), loc("ENTER_TEXT"));
@@ -214,7 +217,7 @@ TEST_F(CatalogueBrowsers, ASymbolSearchKeepsTheStripUnlessItFindsSomething)
 
 TEST_F(CatalogueBrowsers, AnAffirmationSearchCoversEveryCategoryAndMayEmptyTheColumn)
 {
-    Main::LAST_SELECTED_CATEGORY_AFF = 0;
+    MainForTests::options().LAST_SELECTED_CATEGORY_AFF = 0;
     const auto* panel = open<AffirmationPanel>();
     EXPECT_EQ(search("qqq"), loc("NOTHING_FINDED"));
     EXPECT_EQ(panel->textList().count(), 0);
@@ -251,6 +254,32 @@ TEST_F(CatalogueBrowsers, AnOwnTextIsDeletedOnlyOnOk)
     tap(findText("OK"));
     EXPECT_EQ(list.count(), 0);
     EXPECT_TRUE(LoadData::myAffirmations.isEmpty());
+}
+
+TEST_F(CatalogueBrowsers, TheOwnTextsAreListedAGapNarrowerThanTheButtonsAboveThem)
+{
+    const QRectF list = open<AffirmationMyPanel>()->list().boundsIn(nullptr);
+    EXPECT_NEAR(list.width(), std::trunc(Main::STAGE_WIDTH - 3 * Main::GAP), 1);
+    EXPECT_NEAR(list.center().x(), Main::STAGE_WIDTH / 2.0, 1);
+}
+
+TEST_F(CatalogueBrowsers, AVeryLongOwnTextShowsItsFirstLinesAndLeavesTheOthersInReach)
+{
+    const QString endless = QString("many words ").repeated(10000);
+    record({"Older", endless});
+    const auto& list = open<AffirmationMyPanel>()->list();
+    const ItemRenderer* row = list.rowAt(0);
+    ASSERT_TRUE(row);
+    const QString shown = row->findChild<TextField*>()->block().layout().text();
+    EXPECT_TRUE(shown.startsWith("many words many"));
+    EXPECT_TRUE(shown.endsWith(u'…'));
+
+    const QRectF view = list.boundsIn(nullptr);
+    EXPECT_TRUE(view.contains(row->icon()->boundsIn(nullptr)));
+    ASSERT_TRUE(list.rowAt(1));
+    EXPECT_TRUE(view.contains(list.rowAt(1)->boundsIn(nullptr)));
+    tap(list.rowAt(1));
+    EXPECT_EQ(pickedText(), "Older");
 }
 
 TEST_F(CatalogueBrowsers, AScrollThatBeganOnADeleteIconDoesNotTurnTheNextPickIntoADeletion)

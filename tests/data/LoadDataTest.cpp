@@ -8,7 +8,10 @@
 #include "support/platform/FullDisk.h"
 #include "support/platform/Waiting.h"
 
+#include <QDir>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace pictureboard {
 namespace {
@@ -108,6 +111,33 @@ TEST_F(LoadDataTest, ADamagedUserDatabaseIsNamedAndLeftAlone)
         waitForPendingWork();
         EXPECT_EQ(*readFile(kUserDatabase), damaged);
     }
+}
+
+TEST_F(LoadDataTest, AUserDatabaseThatIsNotAFileIsNamedAndLeftAlone)
+{
+    const QString database = *localPath(kUserDatabase);
+    const QString pipe = home.path() + "/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(writeFile(kCatalogue, *readFile("en/db/symbol.db")));
+    const auto startWith = [&](const std::function<bool()>& makeIt) {
+        std::ignore = QDir(database).removeRecursively();
+        QFile::remove(database);
+        EXPECT_TRUE(makeIt());
+        const auto started = start();
+        EXPECT_FALSE(started);
+        waitForPendingWork();
+        return started ? Failure{} : started.failure();
+    };
+    for (const auto& makeIt :
+         std::vector<std::function<bool()>>{[&] { return QFile::link(pipe, database); },
+                                            [&] { return QFile::link(home.path() + "/missing", database); },
+                                            [&] { return QDir().mkdir(database); }}) {
+        const Failure failure = startWith(makeIt);
+        EXPECT_EQ(failure.cause, FailureCause::NotAFile) << failure.message.toStdString();
+        EXPECT_EQ(failure.place, database);
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/missing"));
 }
 
 TEST(ShippedData, EverySymbolsPictureIsWhereItIsLookedFor)

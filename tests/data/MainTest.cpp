@@ -1,5 +1,7 @@
 #include "data/Main.h"
 
+#include "support/data/MainForTests.h"
+
 #include <gmock/gmock.h>
 
 namespace pictureboard {
@@ -40,22 +42,24 @@ TEST(Main, MetricsFollowTheStage)
 
 TEST(Main, ResetRestoresEveryGroup)
 {
+    // Every group is named here, so that a group added to the state does not compile until this test changes
+    // it too.
+    const auto& [edition, metrics, options, run] = Main::current();
     Main::setEdition("ru");
     Main::measure({2560, 1600});
-    Main::BG = "3.jpg";
-    Main::CLOUD_SCORE = 7;
-    Main::TEMPLATE = "uid";
-    Main::LAST_COLOR_MIX = ColorMix{.hue = 90};
-    EXPECT_EQ(Main::edition.LOCALE, "ru") << "the names refer into the groups";
-    EXPECT_EQ(Main::metrics.STAGE_WIDTH, 2560);
-    EXPECT_EQ(Main::options.BG, "3.jpg");
-    EXPECT_EQ(Main::run.TEMPLATE, "uid");
+    MainForTests::options().BG = "3.jpg";
+    MainForTests::options().CLOUD_SCORE = 7;
+    MainForTests::run().TEMPLATE = "uid";
+    MainForTests::run().LAST_COLOR_MIX = ColorMix{.hue = 90};
+    EXPECT_EQ(edition.LOCALE, "ru") << "the names refer into the groups";
+    EXPECT_EQ(metrics.STAGE_WIDTH, 2560);
+    EXPECT_EQ(options.BG, "3.jpg");
+    EXPECT_EQ(run.TEMPLATE, "uid");
+    EXPECT_EQ(std::tuple(&Main::LOCALE, &Main::GAP, &Main::BG, &Main::TEMPLATE),
+              std::tuple(&edition.LOCALE, &metrics.GAP, &options.BG, &run.TEMPLATE));
 
     Main::reset();
-    EXPECT_EQ(Main::edition, EditionSettings());
-    EXPECT_EQ(Main::metrics, LayoutMetrics());
-    EXPECT_EQ(Main::options, OptionMirrors());
-    EXPECT_EQ(Main::run, RunState());
+    EXPECT_EQ(Main::current(), MainState());
     EXPECT_EQ(Main::LOCALE, "en");
     EXPECT_EQ(Main::stageSize(), QSize(1024, 768));
 }

@@ -1,5 +1,6 @@
 #include "data/Main.h"
 #include "support/data/LoadedData.h"
+#include "support/data/MainForTests.h"
 #include "support/data/SmallApplication.h"
 
 #include <gmock/gmock.h>
@@ -84,8 +85,8 @@ TEST_F(OptionsTest, TheBestScoreStopsAt999)
 {
     for (const auto& [score, text] : {std::pair{7, "007000000000"}, {1234, "999000000000"}}) {
         ASSERT_TRUE(start());
-        Main::CLOUD_SCORE = score;
-        Main::saveScore();
+        EXPECT_TRUE(Main::keepScoreIfBest(score));
+        EXPECT_FALSE(Main::keepScoreIfBest(std::min(score, 999))) << "only a better one";
         ASSERT_TRUE(start());
         EXPECT_EQ(column("user"), text);
         EXPECT_EQ(Main::CLOUD_SCORE, std::min(score, 999));

@@ -5,6 +5,7 @@
 #include "data/records/SymbolType.h"
 #include "data/records/TemplateRows.h"
 #include "platform/Storage.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Waiting.h"
 
 #include <gmock/gmock.h>
@@ -64,11 +65,11 @@ TEST(PictureScale, PutsTheCopyForScaleTwoInAFolderBesideTheOne)
     for (const auto& [address, scale, copy] : cases)
         EXPECT_EQ(atScale(address, scale), copy) << address.toStdString();
 
-    const int scaleBefore = std::exchange(Main::APP_SCALE, 2);
+    const int scaleBefore = std::exchange(MainForTests::metrics().APP_SCALE, 2);
     EXPECT_EQ(backgroundAddress("st_12"), "assets/patterns/2x/st_12.jpg");
     EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/2x/st_12.jpg");
     EXPECT_EQ(backgroundThumbnail("9.jpg"), "en/bg/t/2x/9.jpg");
-    Main::APP_SCALE = scaleBefore;
+    MainForTests::metrics().APP_SCALE = scaleBefore;
 }
 
 TEST(TemplateRows, ASizeThatNoScreenHasGivesTheFactorOne)

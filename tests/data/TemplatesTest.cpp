@@ -2,6 +2,7 @@
 
 #include "data/LoadData.h"
 #include "data/Main.h"
+#include "data/stores/FileHold.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
 #include "support/data/LoadedData.h"
@@ -64,7 +65,20 @@ TemplateDraft withDrawing(TemplateDraft draft)
     return draft;
 }
 
+/// Saves as the program does, which has written the preview and the drawings that a save keeps before their
+/// rows name them.
 Result<> save(const TemplateDraft& draft)
+{
+    for (const QString& address : {draft.image, draft.elements.value(0).source}) {
+        const bool ours = isPreviewAddress(address) || isOwnPictureAddress(address);
+        if (ours && !draft.drawings.contains(address) && !fileExists(address))
+            std::ignore = writeFile(address, "picture");
+    }
+    return await(std::bind_front(saveTemplate, draft));
+}
+
+/// Saves without writing anything first.
+Result<> saveAsItIs(const TemplateDraft& draft)
 {
     return await(std::bind_front(saveTemplate, draft));
 }
@@ -237,10 +251,13 @@ TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)
         oldFile(newOwnPictureAddress()),  // The background.
         oldFile(newOwnPictureAddress()),  // Named in the other edition.
         oldFile("app-storage:/mysymbols/a picture of mine.png"),
+        oldFile(newOwnPictureAddress()),  // Named in the bytes of a text.
     };
     edit(kUserDatabase, "INSERT INTO usersymbols (source) VALUES ('" + named[2] +
                             "'); UPDATE options SET bg = '" + named[3] + "'");
-    edit("app-storage:/ru/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] + "')");
+    edit("app-storage:/ru/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] +
+                                           "'); CREATE TABLE b (source BLOB); INSERT INTO b VALUES (CAST('" +
+                                           named[6] + "' AS BLOB))");
     const QStringList unnamed{oldFile(newPreviewAddress()), oldFile(newOwnPictureAddress())};
     const QString recent = oldFile(newOwnPictureAddress(), 60);  // Of a save under way since the start.
 
@@ -251,6 +268,51 @@ TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)
         EXPECT_FALSE(fileExists(address)) << address.toStdString();
     EXPECT_TRUE(fileExists(recent));
     EXPECT_EQ(wholeTemplate(), "Kept");
+}
+
+TEST_F(TemplatesTest, ASaveThatWouldNameAMissingFileFailsAndSaysSo)
+{
+    ASSERT_TRUE(save(board("Old")));
+    TemplateDraft lostDrawing = board("New");
+    lostDrawing.elements[0].source = newOwnPictureAddress();
+    TemplateDraft lostPreview = board("New");
+    lostPreview.image = newPreviewAddress();
+    for (const TemplateDraft& draft : {lostDrawing, lostPreview}) {
+        const auto saved = saveAsItIs(draft);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.failure().cause, FailureCause::PictureMissing);
+    }
+    EXPECT_EQ(wholeTemplate(), "Old");
+}
+
+/// A board whose preview no reclaim can take, so that only its drawing is at stake.
+TemplateDraft shownBoard(const QString& name, const QString& uid)
+{
+    TemplateDraft draft = board(name, uid);
+    draft.image = "assets/protected.jpg";
+    return draft;
+}
+
+TEST_F(TemplatesTest, AFileThatABoardShowsOutlivesTheRowsThatNamedIt)
+{
+    ASSERT_TRUE(save(withDrawing(shownBoard("Opened", "a"))));
+    std::optional<FileHold> shown(std::in_place, kDrawing);
+
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(fileExists(kDrawing)) << "a deletion";
+    ASSERT_TRUE(saveAsItIs(shownBoard("Saved again", "b")));
+
+    TemplateDraft mirrored = shownBoard("Mirrored", "b");
+    mirrored.elements[0].source = newOwnPictureAddress();
+    mirrored.drawings = {{mirrored.elements[0].source, withDrawing(mirrored).drawings.first()}};
+    ASSERT_TRUE(saveAsItIs(mirrored));
+    EXPECT_TRUE(fileExists(kDrawing)) << "an overwrite";
+    ASSERT_TRUE(saveAsItIs(shownBoard("Saved once more", "c")));
+
+    shown.reset();
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_FALSE(fileExists(kDrawing)) << "nothing names or shows it any more";
+    EXPECT_TRUE(fileExists(mirrored.elements[0].source));
 }
 
 TEST_F(TemplatesTest, AHostileRowCostsNothingButItself)
@@ -349,11 +411,34 @@ TEST_F(TemplatesTest, AKillAnywhereInAnOverwriteLeavesOneWholeTemplate)
     }
 }
 
+TEST_F(TemplatesTest, ACopyThatStartsWhileAnotherRunsLeavesWhatThatOneWritesAndShows)
+{
+    if (becomeTwin(*this))
+        return;                                   // Its start reclaims what it may.
+    const QString written = newPreviewAddress();  // By a save under way, after this copy started.
+    ASSERT_TRUE(writeFile(written, "picture"));
+    const QString shown = oldFile(newOwnPictureAddress());
+    const FileHold hold(shown);
+    const QString unused = oldFile(newOwnPictureAddress());
+
+    QProcess twin;
+    startTwin(twin, *this);
+    ASSERT_TRUE(twin.waitForFinished());
+    ASSERT_EQ(twin.exitCode(), EXIT_SUCCESS) << twin.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(fileExists(written));
+    EXPECT_TRUE(fileExists(shown));
+    EXPECT_FALSE(fileExists(unused));
+
+    ASSERT_TRUE(start());
+    EXPECT_EQ(filesIn("app-storage:/running").size(), 2) << "what the ended copy left is gone";
+}
+
 TEST_F(TemplatesTest, TheApplicationsEndFinishesASave)
 {
     if (becomeTwin(*this)) {
-        TemplateDraft draft = board("Last");
+        TemplateDraft draft = withDrawing(board("Last"));
         draft.password = "slow";
+        EXPECT_TRUE(writeFile(draft.image, "picture"));
         saveTemplate(draft, nullptr, {});
         std::destroy_at(QCoreApplication::instance());
         std::_Exit(EXIT_SUCCESS);

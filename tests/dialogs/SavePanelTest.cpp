@@ -11,6 +11,7 @@
 #include "kit/text/TextInput.h"
 #include "support/controls/Finding.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -80,13 +81,13 @@ TEST(SavePanelTest, EachEntrySharesTheBoardsPictureItsOwnWay)
         screen.advance(0.5);
         screen.tap(findText(loc(key)));
     };
-    const std::tuple<const char*, QString, ShareChannel> entries[] = {
-        {"SEND_ANY", "iOS", ShareChannel::SocialComposer}, {"SEND_MAIL", "Linux", ShareChannel::Mail},
-        {"FACEBOOK", "Linux", ShareChannel::SocialPhoto},  {"TWITTER", "Linux", ShareChannel::ShortMessage},
-        {"SEND_ANY", "Linux", ShareChannel::ShareSheet},
+    const std::pair<const char*, ShareChannel> entries[] = {
+        {"SEND_MAIL", ShareChannel::Mail},
+        {"FACEBOOK", ShareChannel::SocialPhoto},
+        {"TWITTER", ShareChannel::ShortMessage},
+        {"SEND_ANY", ShareChannel::ShareSheet},
     };
-    for (const auto& [key, maker, channel] : entries) {
-        screen.device.makerName = maker;
+    for (const auto& [key, channel] : entries) {
         choose(key);
         ASSERT_EQ(screen.device.shares.size(), 1) << key;
         const auto share = screen.device.shares.takeLast();
@@ -107,7 +108,7 @@ TEST(SavePanelTest, TheFormFitsEveryStage)
 {
     for (const QSize size : {kStageSizes[0], QSize(1024, 500), kStageSizes[1], kStageSizes[2]}) {
         TestScreen screen(size, size.width() == 1280 ? "en" : "ru");
-        Main::TEMPLATE = size.width() == 1280 ? std::nullopt : std::optional<QString>("open");
+        MainForTests::run().TEMPLATE = size.width() == 1280 ? std::nullopt : std::optional<QString>("open");
         showSavePanel(screen);
         screen.saveShot("save");
         const SaveForm* form = find<SaveForm>();

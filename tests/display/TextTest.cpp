@@ -108,6 +108,21 @@ TEST_F(Text, OtherScriptsAndEmojiComeFromFallbackFonts)
     }
 }
 
+TEST_F(Text, AScriptThatTheFontLacksComesFromOneRegularFaceWhicheverFontsAreOpen)
+{
+    const auto familyOf = [](const QString& font) {
+        const TextBlock block("中文字", {.font = font, .size = 60});
+        return block.layout().glyphRuns().value(0).rawFont().familyName().toStdString();
+    };
+    const std::string before = familyOf("Arial");
+    // A display face of ours that has these characters too.
+    ASSERT_EQ(familyOf("beast"), "Dela Gothic One");
+    for (const char* font : {"Arial", "helvetica", "lobster"}) {
+        EXPECT_EQ(familyOf(font), before) << font;
+        EXPECT_EQ(fonts().typeface(font, false, false).font.weight(), QFont::Normal) << font;
+    }
+}
+
 TEST_F(Text, AFamilyThatNobodyHasFallsBackToTheSystemsAndNotToTheEmojiFont)
 {
     // The emoji font has spaces and digits of its own, which are far wider than a text's.

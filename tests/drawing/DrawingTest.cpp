@@ -11,6 +11,7 @@
 #include "kit/buttons/ToggleSwitch.h"
 #include "support/controls/Finding.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -128,9 +129,10 @@ TEST_F(Drawing, StampsCarryTheirSpacingOverAndStackInPairs)
 
 TEST_F(Drawing, StoredNonsenseNeverMakesStampingEndless)
 {
-    Main::LAST_PATTERN = "btn_save";
+    MainForTests::options().LAST_PATTERN = "btn_save";
     for (const double nonsense : {-1.0, qQNaN(), 1e300, qInf()}) {
-        Main::PAT_SIZE_1 = Main::PAT_SIZE_2 = Main::PAT_SIZE_3 = nonsense;
+        MainForTests::options().PAT_SIZE_1 = MainForTests::options().PAT_SIZE_2 =
+            MainForTests::options().PAT_SIZE_3 = nonsense;
         SprayLine line(storedSprayStyle());
         line.setPoints(QPolygonF({{0, 0}, {100, 0}, {200, 0}}));
         EXPECT_THAT(line.numChildren(), testing::AllOf(testing::Gt(0), testing::Lt(40)));
@@ -138,8 +140,8 @@ TEST_F(Drawing, StoredNonsenseNeverMakesStampingEndless)
     }
     EXPECT_EQ(storedSprayStyle().textureName, "pt_4");
 
-    Main::LAST_LINE = "tex_gone";
-    Main::RIGHT_LINE = 7;
+    MainForTests::options().LAST_LINE = "tex_gone";
+    MainForTests::options().RIGHT_LINE = 7;
     EXPECT_EQ(storedLineStyle().textureName, "tex_1");
     EXPECT_EQ(storedLineStyle().rightType, Cap::Plain);
 }

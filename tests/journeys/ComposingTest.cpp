@@ -123,8 +123,13 @@ void composeWithHandles(const Launch& launch)
 
     const Picture* picture = app.addPicture();
     app.moveTo(picture, 0.25, 0.6);
+    // The picture turns as far as the finger turns around its centre, and the same way, but for the finger's
+    // whole pixels.
+    const QPointF pivot = centerOnStage(picture);
+    const QPointF grip = centerOnStage(app.handles().rotateControl) - pivot;
+    const QPointF letGo = grip + QPointF(1, 1) * Main::GAP;
     app.dragBy(app.handles().rotateControl, {1, 1});
-    EXPECT_NE(picture->rotation(), 0);
+    EXPECT_NEAR(picture->rotation(), std::atan2(letGo.y(), letGo.x()) - std::atan2(grip.y(), grip.x()), 0.01);
     app.act("btn_mirror_hor");
     EXPECT_TRUE(picture->flippedHor());
     saveShot(app, "callout");
@@ -155,8 +160,12 @@ void composeWithHandles(const Launch& launch)
 
     const auto* arc = app.write<TextBox>(loc("ADD_ARC_TEXT"), "This is my best year", "font_gold");
     app.moveTo(arc, 0.5, 0.3);
+    // It bends as far up as its handle is dragged, in its own lengths, to the finger's whole pixels.
+    const QPointF bendFrom = centerOnStage(app.handles().arcControl);
+    const double bend =
+        arc->globalToLocal(bendFrom).y() - arc->globalToLocal(bendFrom - QPointF(0, Main::GAP)).y();
     app.dragBy(app.handles().arcControl, {0, -1});
-    EXPECT_NE(arc->arc(), 0);
+    EXPECT_NEAR(arc->arc(), bend, 1);
 
     EXPECT_EQ(app.board().sceneElements().size(), 5);
     EXPECT_EQ(app.topPopUp(), nullptr);

@@ -43,7 +43,7 @@ struct HostileSiteJourney : testing::Test {
             app.back();
         app.pickSaved(0);
         ASSERT_EQ(app.board().sceneElements().size(), 1);
-        EXPECT_EQ(find<Picture>()->texName, "01_00");
+        EXPECT_EQ(find<Picture>()->texName(), "01_00");
     }
 
     void forEachMisbehaviour(const QString& path, const std::function<void(bool requestFails)>& check)

@@ -4,6 +4,7 @@
 #include "kit/ranges/PageIndicator.h"
 #include "support/app/Scenes.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -32,7 +33,7 @@ TEST(Information, TheCarouselAndItsDotsFollowEachOther)
 TEST(Information, LinksOpenOnTheDeviceAndATouchBesideTheirListClosesIt)
 {
     Journey app({.withSite = true});
-    Main::APP_URL = "https://store.example/page";
+    MainForTests::edition().APP_URL = "https://store.example/page";
     app.pick(MenuCommand::Information);
     app.tapText(loc("ADV_RATE"));
     app.tapText(loc("ADV_WWW"));
@@ -80,7 +81,7 @@ TEST(Information, OnlyTheTutorialEntryStartsANewBoard)
 {
     Journey app;
     const Guard<Element> picture = app.board().placeElement(std::make_unique<Picture>("01_00"), {640, 400});
-    Main::TEMPLATE = "0123456789AB";
+    MainForTests::run().TEMPLATE = "0123456789AB";
 
     app.pick(MenuCommand::Information);
     app.tapIcon("btn_cancel");

@@ -1,6 +1,7 @@
 #include "animation/AnimatorPanel.h"
 #include "controls/dialogs/Notificator.h"
 #include "support/app/PlayJourney.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -42,8 +43,8 @@ TEST(Meditation, RunsEveryMotionWithMusicAndGivesTheBoardBack)
 TEST(Meditation, SwitchesAtRandomUntilThatIsTurnedOffOrTheBackKeyEndsIt)
 {
     PlayJourney app;
-    Main::MUSIC = false;
-    Main::ANIM_SPEED = 8;
+    MainForTests::options().MUSIC = false;
+    MainForTests::options().ANIM_SPEED = 8;
     app.pick(MenuCommand::Meditation);
     EXPECT_EQ(app.soundCount(), 0);
     const auto switches = [&](const std::function<void()>& action) {

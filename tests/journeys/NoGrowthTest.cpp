@@ -19,6 +19,7 @@
 #include "kit/text/TextInput.h"
 #include "support/app/Scenes.h"
 #include "support/app/WebJourney.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Listening.h"
 #include "tutorial/Tutorial.h"
 
@@ -133,7 +134,8 @@ public:
         openVote(0);
         closeAll();
 
-        Main::SEARCH_TIMES = 0;  // Each round searches as if on another day, within the daily quota.
+        MainForTests::options().SEARCH_TIMES =
+            0;  // Each round searches as if on another day, within the daily quota.
         openSearch();
         search("stars");
         advanceUntil([] { return find<ListBase>()->rendererAt(1) != nullptr; });
@@ -294,7 +296,7 @@ public:
         advance(4);
         closeAll();
 
-        Main::CLOUD_SCORE = 0;  // Each round plays for a new record.
+        MainForTests::options().CLOUD_SCORE = 0;  // Each round plays for a new record.
         startSkyGame(*this);
         catchFlyingElement(*this);
         EXPECT_TRUE(endSkyGame(*this)) << "No result";

@@ -128,7 +128,7 @@ TEST_F(OwnPictures, APortraitPhotoIsCutByRectangleTurnedAndPutOnTheBoard)
 
     EXPECT_EQ(topPopUp(), nullptr);
     EXPECT_EQ(onlyPicture().texture().size(), QSize(400, 200));
-    EXPECT_THAT(ownFiles(), testing::ElementsAre(onlyPicture().texName));
+    EXPECT_THAT(ownFiles(), testing::ElementsAre(onlyPicture().texName()));
     EXPECT_THAT(pixel({500, 400}), IsNearColor(0x0000FF, 4));
     EXPECT_THAT(pixel({780, 400}), IsNearColor(0xFF0000, 4));
 }
@@ -150,7 +150,7 @@ TEST_F(OwnPictures, AFeatheredCutBecomesTheBackgroundAndAnOwnSymbol)
 
     pick(MenuCommand::OwnSymbols);
     tap(find<UserSymbolRenderer>());
-    EXPECT_EQ(onlyPicture().texName, Main::BG);
+    EXPECT_EQ(onlyPicture().texName(), Main::BG);
 }
 
 TEST_F(OwnPictures, ABrokenPhotoEndsTheBusyScreenWithAToastThatSaysSo)
@@ -193,7 +193,7 @@ TEST_F(OwnPictures, TheNewestSymbolComesFirstAndItsIconDeletesIt)
     EXPECT_THAT(ownFiles(), testing::ElementsAre(urls[0]));
     ASSERT_EQ(findAll<UserSymbolRenderer>().size(), 1U);
     tap(find<UserSymbolRenderer>());
-    EXPECT_EQ(onlyPicture().texName, urls[0]);
+    EXPECT_EQ(onlyPicture().texName(), urls[0]);
 }
 
 TEST_F(OwnPictures, ASymbolThatCannotBeDeletedStaysAndSaysSo)

@@ -146,6 +146,7 @@ TEST(Program, EveryProgramAnswersHelpAndAMistakeWithoutADisplay)
         {scripts + "tidy", {"no-such-file.cpp"}},
         {scripts + "format", {"--everything"}},
         {scripts + "headless", {}},
+        {scripts + "check-layers", {"no-such-folder"}},
     };
     const QTemporaryDir folder;
     for (const auto& [path, mistake] : programs) {

@@ -92,7 +92,7 @@ TEST(PublishingJourney, GoingBackCancelsUntilTheElementsAreSent)
 
     app.site->onRequest = [&](const SiteRequest&) {
         popUps().closeTopLevel();
-        EXPECT_FALSE(saveButton->isEnabled());
+        EXPECT_TRUE(saveButton->isEnabled());
     };
     app.tap(saveButton);
     EXPECT_EQ(app.takeToast(), loc("PUBLISHING_CANCELED"));
@@ -108,12 +108,14 @@ TEST(PublishingJourney, GoingBackCancelsUntilTheElementsAreSent)
     EXPECT_EQ(app.topPopUp(), nullptr);
 }
 
+/// Whatever the site does, even when it never answers, a cancel ends the chain for the user at once.
 TEST(PublishingJourney, ACancelEndsTheChainAsCancelledWhateverTheReplyThenIs)
 {
     Publishing app;
     using Fault = StandInSite::Fault;
     const std::tuple<QString, Fault> cases[] = {{"/checkserver.php", Fault::ErrorStatus},
                                                 {"/checkserver.php", Fault::CutOff},
+                                                {"/checkserver.php", Fault::Silent},
                                                 {"/savesymbol.php", Fault::ErrorStatus}};
     for (const auto& [path, fault] : cases) {
         app.site->behave();

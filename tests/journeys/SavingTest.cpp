@@ -9,6 +9,7 @@
 #include "support/app/SavingJourney.h"
 #include "support/controls/TestScreen.h"
 #include "support/data/LoadedData.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/FullDisk.h"
 
 namespace pictureboard {
@@ -93,10 +94,65 @@ TEST(SavingTest, ATemplateIsOverwrittenSavedAsNewAndDeleted)
     EXPECT_THAT(savedNames(), ElementsAre("Back", "Copy"));
 }
 
+/// Every file of the storage folder that a row of the user database names.
+QStringList namedOwnFiles()
+{
+    QStringList files;
+    for (const UserTemplateRow& row : LoadData::userTemplates) {
+        files << row.image;
+        for (const QSqlRecord& element : queryUserDatabase("SELECT source FROM " + quoteIdentifier(row.uid)))
+            files << element.value(0).toString();
+    }
+    files.removeIf([](const QString& address) { return !isStorageAddress(address); });
+    return files;
+}
+
+TEST(SavingTest, TheDrawingOfAnOpenTemplateThatIsDeletedIsSavedWithTheBoardAgain)
+{
+    SavingJourney app;
+    app.pick(MenuCommand::Drawing);
+    app.drag({200, 300}, {500, 300});
+    app.tapIcon("btn_save");
+    saveAs(app, "Sketch");
+    app.restart();
+    app.pickSaved(0);
+    const auto drawing = [&] { return app.board().childrenOfType<Picture>().at(0); };
+    const QString file = drawing()->texName();
+    ASSERT_TRUE(isStorageAddress(file));
+
+    app.pick(MenuCommand::Templates);
+    app.tap(findAll<ListBase>(app.topPopUp()).back()->rendererAt(0));
+    app.waitForSlide();
+    app.tap(findIcon("btn_delete")->boundsIn(nullptr).topRight() + QPointF(-20, 20));
+    EXPECT_THAT(savedNames(), IsEmpty());
+    app.back();
+    EXPECT_TRUE(fileExists(file)) << "the board shows it";
+    saveAs(app, "Sketch again");
+    saveAs(app, "Sketch once more", "SAVE_TMPL_NEW");
+
+    app.restart();
+    ASSERT_THAT(savedNames(), ElementsAre("Sketch once more", "Sketch again"));
+    for (const QString& named : namedOwnFiles())
+        EXPECT_TRUE(fileExists(named)) << named.toStdString();
+    app.pickSaved(1);
+    EXPECT_TRUE(drawing()->texture()) << "the drawing is shown";
+
+    // A file that went behind the program's back is written again from the drawing that the board shows.
+    ASSERT_TRUE(removeFile(drawing()->texName()));
+    saveAs(app, "Sketch rewritten");
+    EXPECT_NE(drawing()->texName(), file);
+    EXPECT_TRUE(fileExists(drawing()->texName()));
+    QStringList sources;
+    for (const QSqlRecord& row :
+         queryUserDatabase("SELECT source FROM " + quoteIdentifier(LoadData::userTemplates[0].uid)))
+        sources << row.value(0).toString();
+    EXPECT_THAT(sources, testing::Contains(drawing()->texName()));
+}
+
 TEST(SavingTest, ABuiltInTemplateIsSavedAsTheUsersOwn)
 {
     SavingJourney app({.size = {800, 480}, .locale = "ru"});
-    Main::TEMPLATE = "an earlier one";
+    MainForTests::run().TEMPLATE = "an earlier one";
     app.pick(MenuCommand::Templates);
     const ItemRenderer* tile = findAll<ListBase>(app.topPopUp()).front()->rendererAt(0);
     app.tap(tile);
@@ -187,10 +243,10 @@ TEST(SavingTest, ADatabaseThatCanOnlyBeReadIsNamedAtStartAndEveryWriteSaysWhyItF
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(kWriteVersion) && file.putChar(3));
     file.close();
     ASSERT_TRUE(app.start());
-    EXPECT_EQ(app.takeToast(), loc("READ_ONLY_DATA").arg(QFileInfo(database).absolutePath()));
+    EXPECT_EQ(app.takeToast(), loc("READ_ONLY_FILE").arg(database)) << "its folder takes writes";
     EXPECT_EQ(app.takeToast(), "");
 
-    const QString notWritable = loc("REASON_NOT_WRITABLE");
+    const QString notWritable = loc("REASON_FILE_NOT_WRITABLE").arg(database);
     addSymbol(app);
     app.openSaveDialog();
     app.fillIn("New");
@@ -206,7 +262,7 @@ TEST(SavingTest, ADatabaseThatCanOnlyBeReadIsNamedAtStartAndEveryWriteSaysWhyItF
     EXPECT_THAT(savedNames(), ElementsAre("Old"));
 }
 
-TEST(SavingTest, ASaveThatWaitsForTheDatabaseHoldsBothButtonsAndThenSaysItFailed)
+TEST(SavingTest, ASaveThatWaitsForTheDatabaseLeavesTheButtonsEnabledAndThenSaysItFailed)
 {
     SavingJourney app;
     addSymbol(app);
@@ -226,17 +282,13 @@ TEST(SavingTest, ASaveThatWaitsForTheDatabaseHoldsBothButtonsAndThenSaysItFailed
     ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
     app.setWaitsForWork(false);
     app.tap(saveButtons[0]);
-    app.tap(saveButtons[1]);
     for (const Button* button : saveButtons)
-        EXPECT_FALSE(button->isEnabled());
+        EXPECT_TRUE(button->isEnabled());
     app.setWaitsForWork(true);
     app.settle();
     EXPECT_EQ(app.takeToast(), loc("FAILED_SAVE") + ' ' + loc("REASON_BUSY"));
-    EXPECT_EQ(app.takeToast(), "") << "the second button did nothing";
     ASSERT_TRUE(other.execute("COMMIT"));
 
-    for (const Button* button : saveButtons)
-        EXPECT_TRUE(button->isEnabled());
     EXPECT_THAT(savedNames(), ElementsAre("Old"));
     app.tap(saveButtons[0]);
     EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_SAVED"));

@@ -5,6 +5,7 @@
 #include "elements/Picture.h"
 #include "elements/SimpleTextBox.h"
 #include "support/app/Journey.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -130,7 +131,7 @@ TEST(Shell, ClearingTheBoardNeedsConsent)
 {
     Journey app;
     placePicture(app);
-    Main::TEMPLATE = "0123456789AB";
+    MainForTests::run().TEMPLATE = "0123456789AB";
 
     app.pick(MenuCommand::ClearBoard);
     EXPECT_FALSE(app.drawer().isOpen());
@@ -162,11 +163,6 @@ TEST(Shell, TheBackKeyPeelsOffPopUpsAndThenOffersToLeave)
     app.back();
     app.tapText("OK");
     EXPECT_TRUE(app.device.exited);
-
-    app.device.makerName = "iOS";
-    app.restart();
-    app.back();
-    EXPECT_EQ(app.topPopUp(), nullptr);
 }
 
 TEST(Shell, AStillBoardAsksForNoFrames)

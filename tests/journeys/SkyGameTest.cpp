@@ -8,6 +8,7 @@
 #include "kit/ImageLoader.h"
 #include "support/app/PlayJourney.h"
 #include "support/app/Scenes.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Listening.h"
 #include "theme/MyTheme.h"
 
@@ -16,9 +17,11 @@
 namespace pictureboard {
 namespace {
 
-/// The picture takes the panel's height less its neighbours and seven gaps. The share buttons are each half
-/// the row less half a gap wide, so that with their gap they stand out of its right end by a gap.
-void expectResultLayout(const CloudWinPanel& panel)
+/// Everything lies on the panel under its header, one under the other: the title, the picture, the invitation
+/// and the share buttons side by side, with as much room above the title as below the buttons and at least a
+/// gap. The title is most of the panel wide, and the share buttons begin under it and stand out of its right
+/// end by a gap.
+void expectResultFits(const CloudWinPanel& panel)
 {
     const auto line = [&](const char* style) {
         const std::vector<Label*> labels = findAll<Label>(panel.body());
@@ -34,14 +37,21 @@ void expectResultLayout(const CloudWinPanel& panel)
                            }))->boundsIn(&panel);
     const double gap = Main::GAP;
 
-    EXPECT_NEAR(picture.height(),
-                panel.height() - title.height() - invitation.height() - facebook.height() - 7 * gap, 1);
+    const QRectF room(0, panel.header()->height(), panel.width(), panel.height() - panel.header()->height());
+    for (const QRectF& part : {title, picture, invitation, facebook, twitter})
+        EXPECT_TRUE(room.contains(part)) << part.top() << " to " << part.bottom() << " of " << room.bottom();
+    EXPECT_LE(title.bottom(), picture.top());
+    EXPECT_LE(picture.bottom(), invitation.top());
+    EXPECT_LE(invitation.bottom(), facebook.top());
+    EXPECT_EQ(twitter.top(), facebook.top());
+    EXPECT_LT(facebook.right(), twitter.left());
+    EXPECT_GE(title.top() - room.top(), gap);
+    EXPECT_NEAR(title.top() - room.top(), room.bottom() - facebook.bottom(), 1);
+    EXPECT_GT(picture.height(), room.height() / 3) << "the picture takes the room that is left";
+
     EXPECT_NEAR(title.width(), 0.9 * panel.width(), 1);
     EXPECT_NEAR(facebook.left(), title.left(), 1);
-    EXPECT_NEAR(facebook.width(), (title.width() - gap) / 2, 1);
-    EXPECT_NEAR(twitter.left() - facebook.right(), 2 * gap, 1);
     EXPECT_NEAR(twitter.right(), title.right() + gap, 1);
-    EXPECT_NEAR(title.top() - panel.header()->height() - gap, panel.height() - gap - facebook.bottom(), 1);
 }
 
 TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
@@ -82,7 +92,7 @@ TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 TEST(SkyGame, EndsEarlyAtTheWinningScoreAndAnEqualScoreIsNoRecord)
 {
     PlayJourney app;
-    Main::CLOUD_SCORE = 198;
+    MainForTests::options().CLOUD_SCORE = 198;
     startSkyGame(app);
     for (int hit = 0; hit < 66; ++hit)
         catchFlyingElement(app);
@@ -182,7 +192,7 @@ TEST(SkyGame, FitsEveryScreen)
         saveShot(app, "sky-result");
         const CloudWinPanel* panel = find<CloudWinPanel>();
         EXPECT_THAT(shrunkTexts(panel), testing::IsEmpty());
-        expectResultLayout(*panel);
+        expectResultFits(*panel);
         app.tapText(loc("TWITTER"));
     }
 }

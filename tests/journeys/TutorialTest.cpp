@@ -5,6 +5,7 @@
 #include "elements/Picture.h"
 #include "elements/SimpleTextBox.h"
 #include "support/app/Scenes.h"
+#include "support/data/MainForTests.h"
 #include "tutorial/MaskedSprite.h"
 
 namespace pictureboard {
@@ -51,7 +52,7 @@ public:
         if (!text || text->text() != loc("TUT0") || text->format().font != "beast" ||
             text->position() != QPointF(640, 240))
             return testing::AssertionFailure() << "no welcome text";
-        if (!picture || picture->texName != "assets/symbols/1x/04/04_00.png" ||
+        if (!picture || picture->texName() != "assets/symbols/1x/04/04_00.png" ||
             picture->position() != QPointF(640, 560))
             return testing::AssertionFailure() << "no welcome picture";
         return testing::AssertionSuccess();
@@ -152,10 +153,10 @@ TEST(Tutorial, ItsCancelButtonAndTheBackKeyEndItAtOnce)
 TEST(Tutorial, TheInformationScreensEntryStartsItOnAnEmptyBoardWhichItLeavesEmpty)
 {
     Viewer app(Launch{});
-    Main::MUSIC = false;
+    MainForTests::options().MUSIC = false;
     EXPECT_EQ(app.tutorial(), nullptr);
     const Guard<Element> picture = app.board().placeElement(std::make_unique<Picture>("01_00"), {640, 400});
-    Main::TEMPLATE = "0123456789AB";
+    MainForTests::run().TEMPLATE = "0123456789AB";
 
     startTutorial(app);
     EXPECT_FALSE(picture);

@@ -189,7 +189,7 @@ TEST(DailySymbolJourney, ItWaitsForTheSecondStartAndATouchOnItsPictureTakesIt)
     const Label* title = findAll<Label>(app.topPopUp<NewSymbolPanel>()->body()).front();
     app.press(centerOnStage(title) + QPointF(0, 0.15 * Main::STAGE_HEIGHT));
     ASSERT_THAT(kindsOn(app.board()), ElementsAre(ElementKind::Picture, ElementKind::SimpleTextBox));
-    EXPECT_EQ(find<Picture>()->texName, app.site->content.symbols[0]["imgpath_small"]);
+    EXPECT_EQ(find<Picture>()->texName(), app.site->content.symbols[0]["imgpath_small"]);
 }
 
 }  // namespace

@@ -88,6 +88,32 @@ TEST_F(Scrolling, ATouchOnAListThatMovesByItselfStopsItAndPicksNothing)
     }
 }
 
+TEST_F(Scrolling, AListThatMovesUnderAHeldFingerPicksNothingAndAPickMayScrollIt)
+{
+    for (const double seconds : {0.0, 0.5}) {
+        SCOPED_TRACE(seconds);
+        auto* list = addList(std::vector(500, 50));
+        picks.clear();
+        press({100, 225});
+        list->scrollTo(20, seconds);
+        advance(0.2);
+        release();
+        EXPECT_THAT(picks, testing::IsEmpty());
+        comeToRest();
+
+        // What picks may scroll the list at once, or over a while.
+        const QMetaObject::Connection scrolling =
+            QObject::connect(list, &ListBase::picked, [list, seconds] { list->scrollTo(1000, seconds); });
+        tap({100, 225});
+        comeToRest();
+        EXPECT_EQ(picks.size(), 1U);
+        EXPECT_EQ(list->scrollPosition(), 1000);
+        QObject::disconnect(scrolling);
+        list->dispose();
+        settle();
+    }
+}
+
 TEST_F(Scrolling, ATouchHeardOnlyAfterTheFrameInWhichAThrowRanOutStillCatchesIt)
 {
     auto* list = addList(std::vector(500, 50));
@@ -140,10 +166,6 @@ TEST_F(Scrolling, EdgesResistAndSpringBack)
     drag({100, 350}, {100, 200}, 0.05);
     EXPECT_TRUE(advanceUntil([&] { return list->scrollPosition() > 200; }));
     comeToRest();
-    EXPECT_EQ(list->scrollPosition(), 200);
-
-    list->setElastic(false);
-    drag({100, 350}, {100, 50});
     EXPECT_EQ(list->scrollPosition(), 200);
 }
 
@@ -246,6 +268,54 @@ TEST_F(Scrolling, AStripThatIsMeasuredInAnotherRoomKeepsItsRows)
     settle();
     EXPECT_EQ(binds, bound);
     EXPECT_EQ(strip->rowAt(3)->x(), 600);
+}
+
+/// Rows that never agree on their lengths: each measure of the first row flips whether the others are short
+/// or long, and every measure makes the others measure again. So the rows in view are one more or one fewer
+/// with every pass, and never the same twice running. Past so many measures they agree, so that a list that
+/// does not give up ends too.
+class RestlessRow : public ItemRenderer {
+public:
+    static constexpr int kGivingUp = 100'000;
+    static inline int measures = 0;
+    static inline bool othersShort = false;
+
+protected:
+    QSizeF measure(const Extent& room) const override
+    {
+        if (++measures < kGivingUp) {
+            othersShort = index() == 0 ? !othersShort : othersShort;
+            for (auto* other : parentContainer()->findChildren<RestlessRow*>(Qt::FindDirectChildrenOnly)) {
+                if (other != this)
+                    other->invalidate();
+            }
+        }
+        return {room.width.value_or(0), index() != 0 && othersShort ? 5.0 : 390.0};
+    }
+};
+
+TEST_F(Scrolling, AListWhoseRowsNeverAgreeStopsMeasuringThemAfterSoManyPassesAndShowsTheLastOnes)
+{
+    auto* list = addAt<List<int, RestlessRow>>(stage(), {0, 0, 200, 400}, Column{.horizontal = Align::Fill},
+                                               [](RestlessRow&, int) {});
+    list->setItems(std::vector(10, 0));
+    RestlessRow::measures = 0;
+    settle();
+    // The frame ends long before the rows agree: each time it is laid out, the list measures the rows in view
+    // in so many passes and then stops.
+    EXPECT_LT(RestlessRow::measures, RestlessRow::kGivingUp / 10);
+    // What shows are the rows of the last pass, one after the other from the top, and no others.
+    const std::vector<ItemRenderer*> shown = [&] {
+        std::vector<ItemRenderer*> rows;
+        for (int index = 0; index < list->count(); ++index) {
+            if (list->rowAt(index) && list->rowAt(index)->isVisible())
+                rows.push_back(list->rowAt(index));
+        }
+        return rows;
+    }();
+    ASSERT_THAT(shown.size(), testing::AllOf(testing::Ge(2U), testing::Le(3U)));
+    for (size_t each = 1; each < shown.size(); ++each)
+        EXPECT_EQ(shown[each]->y(), shown[each - 1]->boundsIn(list).bottom());
 }
 
 TEST_F(Scrolling, ReadingTheSizeOfAListBindsNoRowsAndItsRowsSizeItOnceLaidOut)

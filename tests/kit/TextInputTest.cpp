@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTextCharFormat>
 
 namespace pictureboard {
 namespace {
@@ -18,9 +19,10 @@ protected:
         settle();
     }
 
-    void compose(const QString& composition, const QString& committed = {})
+    void compose(const QString& composition, const QString& committed = {},
+                 const QList<QInputMethodEvent::Attribute>& attributes = {})
     {
-        QInputMethodEvent event(composition, {});
+        QInputMethodEvent event(composition, attributes);
         event.setCommitString(committed);
         QCoreApplication::sendEvent(&window, &event);
     }
@@ -97,15 +99,14 @@ TEST_F(TextInputs, PlaceTheCaretAndSelectByTouch)
     EXPECT_EQ(input->text(), "");
 }
 
-TEST_F(TextInputs, KeepToOneLineAndTheirLength)
+TEST_F(TextInputs, KeepToOneLine)
 {
     const QSignalSpy entered(input, &TextInput::entered);
-    input->setMaxLength(4);
     input->setFocus();
     putOnClipboard("a\r\nb😀c");
     key(Qt::Key_V, Qt::ControlModifier);
     key(Qt::Key_Return);
-    EXPECT_EQ(input->text(), "a b");
+    EXPECT_EQ(input->text(), "a b😀c");
     EXPECT_EQ(entered.size(), 1);
 }
 
@@ -131,12 +132,12 @@ TEST_F(TextInputs, KeepTheCaretInView)
 
 TEST_F(TextInputs, StaySharpHoweverLongTheirText)
 {
-    // Its start is as sharp as that of a text that the field can show whole.
+    // Its start is as sharp as that of a text that the field can show whole, on its one row.
     const QString start = "Sharp" + QString("W").repeated(20);
     const QRect shown = input->rect().toRect();
     input->setText(start);
     const QImage expected = screenshot().copy(shown);
-    for (const int length : {1000, 3000}) {
+    for (const int length : {1000, 3000, 60000}) {
         input->setText(start + QString("W").repeated(length));
         EXPECT_LT(differingShare(screenshot().copy(shown), expected, 32), 0.002) << length;
         input->setFocus();
@@ -155,6 +156,45 @@ TEST_F(TextInputs, KeepWhatWasBeingComposedWhenTheFocusGoes)
     compose("hao", "你");
     input->clearFocus();
     EXPECT_EQ(input->text(), "你hao");
+}
+
+TEST_F(TextInputs, FollowTheCursorOfTheCompositionAndHighlightItsActiveSegment)
+{
+    input->setFocus();
+    compose("ni");
+    const QRectF afterTwo = caret();
+    compose("nihao");
+    ASSERT_GT(caret().left(), afterTwo.left() + 5);
+
+    // As an input method sends it once Left has been pressed twice: the cursor after the first syllable,
+    // which is the active segment, and the rest merely underlined.
+    QTextCharFormat active;
+    active.setBackground(Qt::blue);
+    active.setForeground(Qt::white);
+    QTextCharFormat rest;
+    rest.setFontUnderline(true);
+    compose("nihao", {},
+            {{QInputMethodEvent::TextFormat, 0, 2, active},
+             {QInputMethodEvent::TextFormat, 2, 3, rest},
+             {QInputMethodEvent::Cursor, 2, 1, {}}});
+    EXPECT_EQ(caret().left(), afterTwo.left());
+
+    const QImage shot = screenshot();
+    const auto isBlue = [](QRgb pixel) { return qBlue(pixel) > qRed(pixel) + 60; };
+    const auto blueIn = [&](double from, double to) {
+        int count = 0;
+        for (int x = qCeil(from); x < qFloor(to); ++x) {
+            for (int y = qCeil(afterTwo.top()); y < qFloor(afterTwo.bottom()); ++y)
+                count += isBlue(shot.pixel(x, y));
+        }
+        return count / ((to - from) * afterTwo.height());
+    };
+    EXPECT_GT(blueIn(2, afterTwo.left() - 2), 0.5);
+    EXPECT_LT(blueIn(afterTwo.left() + 2, afterTwo.left() + 30), 0.05);
+
+    compose("", "你好");
+    EXPECT_EQ(input->text(), "你好");
+    EXPECT_GT(caret().left(), afterTwo.left());
 }
 
 TEST_F(TextInputs, NeverGiveAwayAMaskedText)

@@ -36,16 +36,18 @@ bool isHeard(Mixer& mixer)
     return heard;
 }
 
-TEST(Speaker, EndsEverySoundWithoutAServerAndPlaysAgainOnceItIsBack)
+TEST(Speaker, EndsAPassingSoundWithoutAServerAndGoesOnWithMusicOnceItIsBack)
 {
     PrivateSoundServer server;
     Mixer mixer;
     const Speaker speaker(mixer);
     EXPECT_TRUE(isHeard(mixer));
 
-    const auto playing = mixer.play(tone().feed(1000));
+    const auto passing = mixer.play(tone().feed(1000));
+    const auto music = std::make_shared<CountedFeed>();
+    const auto musicChannel = mixer.play(music, {}, Outage::Waits);
     server.stop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !playing->isPlaying(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !passing->isPlaying(); }));
     // Away for a while, as when the desktop restarts it, and tried all that time.
     constexpr int kAwayMs = 4000;
     QElapsedTimer away;
@@ -54,9 +56,14 @@ TEST(Speaker, EndsEverySoundWithoutAServerAndPlaysAgainOnceItIsBack)
         ASSERT_FALSE(isHeard(mixer));
         QTest::qWait(kAwayMs / 10);
     }
+    EXPECT_TRUE(musicChannel->isPlaying());
 
+    // The music is found by the server without any new sound.
     server.start();
+    const std::size_t drawnWhileAway = music->drawn;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return music->drawn > drawnWhileAway + kSampleRate / 10; }, 5000));
     EXPECT_TRUE(isHeard(mixer));
+    musicChannel->stop();
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "platform/Storage.h"
 
 #include "platform/KeyValueStore.h"
+#include "platform/SqlSession.h"
+#include "platform/XdgFolders.h"
 #include "support/platform/FullDisk.h"
 #include "support/platform/TemporaryHome.h"
 
 #include <QDir>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace pictureboard {
 namespace {
@@ -69,9 +72,56 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(filesIn("app-storage:").size(), 1);
 
     // A file where a folder should be stands in the way even of a user who may write everything.
-    for (const char* address : {"app-storage:/file/a", "app-storage:/file/a/b"})
-        EXPECT_EQ(writeFile(address, "new").failure().cause, FailureCause::NotWritable) << address;
+    for (const char* address : {"app-storage:/file/a", "app-storage:/file/a/b"}) {
+        const auto written = writeFile(address, "new");
+        EXPECT_EQ(written.failure().cause, FailureCause::NotAFile) << address;
+        EXPECT_EQ(written.failure().place, storageFolder() + "/file");
+    }
     EXPECT_EQ(readFile("app-storage:/missing").failure().cause, FailureCause::Missing);
+}
+
+TEST_F(StorageTest, WhatIsNotAFileInTheStorageFolderIsNeitherReplacedNorWrittenThrough)
+{
+    const QString outside = home.path() + "/outside";
+    ASSERT_TRUE(writePath(outside + "/file", "theirs"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(outside + "/pipe").constData(), 0600), 0);
+    ASSERT_TRUE(writeFile("app-storage:/ours", "ours"));
+    const QString storage = storageFolder();
+    ASSERT_TRUE(QFile::link(outside + "/file", storage + "/to-file"));
+    ASSERT_TRUE(QFile::link(outside + "/pipe", storage + "/to-pipe"));
+    ASSERT_TRUE(QFile::link(outside, storage + "/to-folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(storage + "/pipe").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(storage + "/folder"));
+
+    const QStringList inTheWay{"to-file", "to-pipe", "to-folder", "pipe", "folder"};
+    for (const QString& name : inTheWay) {
+        QStringList addresses{storageAddress(name)};
+        if (name != "folder")  // Whose files are as good as any.
+            addresses += storageAddress(name + "/settings.ini");
+        for (const QString& address : addresses) {
+            const std::vector<Result<>> attempts{writeFile(address, "new"),
+                                                 copyFile("app-storage:/ours", address),
+                                                 mirrorFile("app-storage:/ours", address),
+                                                 writeFileForThisRun(address, "new"), removeFile(address)};
+            for (const Result<>& attempt : attempts) {
+                ASSERT_FALSE(attempt) << address.toStdString();
+                EXPECT_EQ(attempt.failure().cause, FailureCause::NotAFile);
+                EXPECT_EQ(attempt.failure().place, storage + '/' + name);
+            }
+        }
+        SqlSession database(storage + '/' + name);
+        EXPECT_EQ(database.execute("CREATE TABLE t (a)").failure().place, storage + '/' + name);
+    }
+    EXPECT_EQ(*readPath(outside + "/file"), "theirs");
+    EXPECT_EQ(QDir(outside).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"file", "pipe"}));
+    EXPECT_FALSE(QFileInfo(outside + "/pipe").isFile());
+    for (const char* name : {"to-file", "to-pipe", "to-folder"})
+        EXPECT_TRUE(QFileInfo(storage + "/" + name).isSymLink()) << name;
+
+    ASSERT_TRUE(QFile::link(outside + "/file", storage + "/settings.ini"));
+    EXPECT_FALSE(storeValue("key", "value"));
+    EXPECT_EQ(*readPath(outside + "/file"), "theirs");
 }
 
 TEST_F(StorageTest, ValuesBelongToTheHome)
@@ -81,6 +131,25 @@ TEST_F(StorageTest, ValuesBelongToTheHome)
     EXPECT_EQ(storedValue("key"), "да, \"1\"");
     const TemporaryHome another;
     EXPECT_EQ(storedValue("key"), std::nullopt);
+}
+
+TEST_F(StorageTest, ARelativeXdgFolderIsIgnoredAsThoughItWereNotSet)
+{
+    const std::optional<QByteArray> formerDirs =
+        qEnvironmentVariableIsSet("XDG_DATA_DIRS") ? std::optional(qgetenv("XDG_DATA_DIRS")) : std::nullopt;
+    qputenv("XDG_DATA_HOME", "relative/data");
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit() + "/config");
+    qputenv("XDG_DATA_DIRS", "relative:/usr/share:also/relative");
+    setStorageFolder({});
+    ignoreRelativeXdgFolders();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_DATA_HOME"));
+    EXPECT_EQ(qEnvironmentVariable("XDG_CONFIG_HOME"), home.path() + "/config");
+    EXPECT_EQ(qEnvironmentVariable("XDG_DATA_DIRS"), "/usr/share");
+    EXPECT_EQ(storageFolder(), home.path() + "/.local/share/pictureboard");
+    if (formerDirs)
+        qputenv("XDG_DATA_DIRS", *formerDirs);
+    else
+        qunsetenv("XDG_DATA_DIRS");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "services/OnlineTest.h"
 #include "services/site/DailySymbol.h"
 #include "services/site/Vote.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(Browsing, ASymbolNamesTheFilesOfItsTypeAndScale)
         return files;
     };
     EXPECT_THAT(filesOfSymbols(), ElementsAre("3.png layers.xml", "2.png ", "1s.png "));
-    Main::APP_SCALE = 2;
+    MainForTests::metrics().APP_SCALE = 2;
     EXPECT_THAT(filesOfSymbols(), ElementsAre("3.png layers.xml", "2.png ", "1.png "));
 }
 

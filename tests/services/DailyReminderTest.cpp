@@ -19,15 +19,11 @@ protected:
 
 TEST_F(DailyReminderTest, IsPostedAfterAWhileInTheForeground)
 {
-    for (const auto& [maker, delay] : {std::pair("Linux", 120), std::pair("Some iOS", 30)}) {
-        fake.makerName = maker;
-        fake.reminders.clear();
-        scheduleDailyReminder(&context);
-        frameClock().advance(delay - 1);
-        EXPECT_TRUE(fake.reminders.isEmpty());
-        frameClock().advance(2);
-        EXPECT_EQ(fake.reminders.value("NOTIFICATION_CODE_001").body, loc("NOTIF_TEXT1"));
-    }
+    scheduleDailyReminder(&context);
+    frameClock().advance(119);
+    EXPECT_TRUE(fake.reminders.isEmpty());
+    frameClock().advance(2);
+    EXPECT_EQ(fake.reminders.value("NOTIFICATION_CODE_001").body, loc("NOTIF_TEXT1"));
 }
 
 TEST_F(DailyReminderTest, StaysAwayWhileItIsStopped)

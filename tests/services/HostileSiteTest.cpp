@@ -1,6 +1,7 @@
 #include "services/OnlineTest.h"
 #include "services/site/DailySymbol.h"
 #include "services/site/Vote.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(HostileSite, NamesThePageThatTheReplyNamed)
 
 TEST_F(OnlineTest, WithoutASiteWhatTheUserStartsFails)
 {
-    Main::ASSETS_URL.clear();
+    MainForTests::edition().ASSETS_URL.clear();
     WebList list;
     EXPECT_FALSE(request(list).value());
     EXPECT_EQ(publish(boardOf({})), Outcome::Failed);

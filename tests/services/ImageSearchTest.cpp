@@ -3,6 +3,7 @@
 #include "data/Loc.h"
 #include "display/time/Clock.h"
 #include "services/OnlineTest.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(ImageSearchTest, AFailureKeepsTheStripAndNoResultsEmptyIt)
     EXPECT_EQ(find("nothing"), loc("NOTHING_FINDED"));
     EXPECT_THAT(pages, ElementsAre(testing::IsEmpty()));
 
-    Main::SEARCH_URL.clear();
+    MainForTests::edition().SEARCH_URL.clear();
     EXPECT_EQ(find("sea"), loc("ERROR_IMAGE"));
 }
 

@@ -1,6 +1,7 @@
 #include "services/LinkLists.h"
 
 #include "services/OnlineTest.h"
+#include "support/data/MainForTests.h"
 
 namespace pictureboard {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(LinkListsTest, TheFeedLinksOnlyToTheWebAndToMail)
 
 TEST_F(LinkListsTest, OnlyAFailedFeedGivesWayToTheLocalList)
 {
-    Main::OTHER_APPS =
+    MainForTests::edition().OTHER_APPS =
         QStringList{"Local|Ours|local.png|https://example.org/local", "Unreleased|Ours|soon.png"};
     site.content.feedRows.clear();
     EXPECT_TRUE(apps().isEmpty());
@@ -74,11 +75,11 @@ TEST_F(LinkListsTest, HoldOnlyEntriesThatLeadSomewhere)
     EXPECT_TRUE(lists.webCollection().isEmpty());
     EXPECT_THAT(lists.tutCollection(), ElementsAre(testing::Property(&AdvItem::startsTutorial, true)));
 
-    Main::ASSETS_URL = "http://site";
-    Main::CONTACT_MAIL = "us@site";
-    Main::GUIDE_VIDEO_URL = "http://guide";
-    Main::WEIGHT_VIDEO_URL = "http://weight";
-    Main::LOVE_VIDEO_URL = "http://love";
+    MainForTests::edition().ASSETS_URL = "http://site";
+    MainForTests::edition().CONTACT_MAIL = "us@site";
+    MainForTests::edition().GUIDE_VIDEO_URL = "http://guide";
+    MainForTests::edition().WEIGHT_VIDEO_URL = "http://weight";
+    MainForTests::edition().LOVE_VIDEO_URL = "http://love";
     const QList<AdvItem> entries = lists.webCollection() + lists.tutCollection();
     EXPECT_THAT(linksOf(entries), ElementsAre("http://site", "mailto:us@site", "http://guide", "###",
                                               "http://weight", "http://love"));

@@ -144,10 +144,13 @@ TEST_F(Publishing, ACancelCountsUntilTheElementsHaveBeenSent)
 TEST_F(Publishing, UploadsNothingButOwnPicturesThatExist)
 {
     fileHolding("app-storage:/secret.txt", "secret");
-    for (const QString source : {"app-storage:/mysymbols/gone.png", "app-storage:/secret.txt",
-                                 "app-storage:/mysymbols/../secret.txt", "/etc/passwd"}) {
+    const std::tuple<QString, Outcome> cases[]{{"app-storage:/mysymbols/gone.png", Outcome::PictureMissing},
+                                               {"app-storage:/secret.txt", Outcome::Failed},
+                                               {"app-storage:/mysymbols/../secret.txt", Outcome::Failed},
+                                               {"/etc/passwd", Outcome::Failed}};
+    for (const auto& [source, outcome] : cases) {
         site.requests.clear();
-        EXPECT_EQ(publish(boardOf({{{.typesymbol = "local-user", .source = source}}})), Outcome::Failed);
+        EXPECT_EQ(publish(boardOf({{{.typesymbol = "local-user", .source = source}}})), outcome);
         EXPECT_THAT(site.paths(), ElementsAre("/checkserver.php"));
     }
 }

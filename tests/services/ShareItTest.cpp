@@ -3,6 +3,7 @@
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "support/data/LoadedData.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/FakeDevice.h"
 
 #include <gmock/gmock.h>
@@ -82,7 +83,7 @@ TEST_F(ShareItTest, AMissingSocialNetworkIsReportedFirstWhenTheBuildExpectsOne)
 {
     fake.hasSocialNetwork = false;
     EXPECT_THAT(run(&ShareIt::sendImageEmail), ElementsAre(success("EMAIL_IMAGE_POSTED")));
-    Main::FACEBOOK_APP_ID = "1";
+    MainForTests::edition().FACEBOOK_APP_ID = "1";
     EXPECT_THAT(run(&ShareIt::sendImageEmail),
                 ElementsAre(error("FB_DOESNT_WORK"), success("EMAIL_IMAGE_POSTED")));
 }

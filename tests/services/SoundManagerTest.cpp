@@ -46,6 +46,15 @@ TEST_F(SoundManagerTest, KnowsOnlyTheLastPlayOfAnId)
                  sounds.getSoundTransform("pop") || sounds.getSoundVolume("pop"));
 }
 
+TEST_F(SoundManagerTest, OnlyMusicWaitsForTheSoundServerToComeBack)
+{
+    sounds.playSound("pop");
+    sounds.playSound("music", 1, 99);
+    fake.mixer().stopPassing();
+    EXPECT_FALSE((*sounds.getSoundChannel("pop"))->isPlaying());
+    EXPECT_TRUE((*sounds.getSoundChannel("music"))->isPlaying());
+}
+
 TEST_F(SoundManagerTest, MutingKeepsTheVolumeAndAVolumeCentresTheSound)
 {
     sounds.playSound("music", 1, 99, 1);

@@ -406,16 +406,19 @@ void walk(const Launch& launch, const QDir& folder)
     std::cout << launch.size.width() << 'x' << launch.size.height() << ' ' << qPrintable(launch.locale)
               << '\n'
               << std::flush;
-    Walker app(launch, folder);
-    walkDrawer(app);
-    walkOpenMenu(app);
-    addSymbols(app);
-    addTexts(app);
-    walkOwnPictures(app);
-    walkSelection(app);
-    walkActMenu(app);
-    walkOnline(app);
-    walkStart(app);
+    {
+        // It ends before the next one starts: there is one stage and one Gpu at a time.
+        Walker app(launch, folder);
+        walkDrawer(app);
+        walkOpenMenu(app);
+        addSymbols(app);
+        addTexts(app);
+        walkOwnPictures(app);
+        walkSelection(app);
+        walkActMenu(app);
+        walkOnline(app);
+        walkStart(app);
+    }
     walkTutorial(launch, folder);
 }
 

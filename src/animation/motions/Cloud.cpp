@@ -62,12 +62,10 @@ void Cloud::show(const Proxy& proxy) const
 
 void Cloud::stackByDepth()
 {
-    // From the top down, which moves only those that have changed places.
-    std::ranges::sort(m_proxies, std::greater(), &Proxy::z);
-    for (int above = 0; const Proxy& proxy : m_proxies) {
-        Container& board = *proxy.target->parentContainer();
-        board.setChildIndex(proxy.target, board.numChildren() - ++above);
-    }
+    // From the farthest up, each to the top, which holds whatever the board keeps above its elements.
+    std::ranges::sort(m_proxies, std::less(), &Proxy::z);
+    for (const Proxy& proxy : m_proxies)
+        proxy.target->parentContainer()->setChildIndex(proxy.target, Container::kTop);
 }
 
 }  // namespace pictureboard

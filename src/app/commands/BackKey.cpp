@@ -10,8 +10,6 @@ namespace pictureboard {
 
 void answerBackKey(Disposable& context)
 {
-    if (device().isIos())
-        return;
     Disposable::connect(&currentStage(), &Stage::backPressed, &context, [&context] {
         if (!popUps().closeTopLevel())
             confirm(loc("EXIT"), loc("EXIT_TEXT"), &context, [] { device().exit(); });

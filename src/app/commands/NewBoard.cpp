@@ -8,7 +8,7 @@ namespace pictureboard {
 
 void startNewBoard(Board& board)
 {
-    Main::TEMPLATE.reset();
+    Main::openTemplate(std::nullopt);
     board.removeAllFromScene();
 }
 

@@ -7,6 +7,7 @@
 #include "display/time/Clock.h"
 #include "platform/Process.h"
 #include "platform/Storage.h"
+#include "platform/XdgFolders.h"
 #include "platform/device/LinuxDevice.h"
 #include "platform/device/NativeWindow.h"
 
@@ -58,6 +59,7 @@ int runInWindow(std::optional<QSize> size)
 
 int runProgram(int argc, char** argv, const QString& locale, const QString& version)
 {
+    ignoreRelativeXdgFolders();
     QStringList arguments{programName()};
     for (int index = 1; index < argc; ++index)
         arguments << QString::fromLocal8Bit(argv[index]);

@@ -22,6 +22,8 @@
 #include "services/SoundManager.h"
 #include "theme/MyTheme.h"
 
+#include <QFileInfo>
+
 namespace pictureboard {
 namespace {
 
@@ -143,8 +145,11 @@ void Startup::showBoard()
 {
     m_drawer = show<MainDrawer>();
     scheduleDailyReminder(this);
-    if (!LoadData::readOnlyFolder.isEmpty())
-        showToast(loc("READ_ONLY_DATA").arg(LoadData::readOnlyFolder), NotifType::Error, kReadOnlyNoticeTime);
+    const QString readOnly = LoadData::readOnlyPlace;
+    if (!readOnly.isEmpty()) {
+        const char* key = QFileInfo(readOnly).isDir() ? "READ_ONLY_DATA" : "READ_ONLY_FILE";
+        showToast(loc(key).arg(readOnly), NotifType::Error, kReadOnlyNoticeTime);
+    }
 }
 
 void Startup::fail(const Failure& failure)

@@ -17,7 +17,7 @@ void describePicture(const Picture& picture, WebElementItem& record)
 {
     const bool isDrawing = picture.isDrawing();
     record.typesymbol = toText(picture.typeSymbol());
-    record.source = picture.texName;
+    record.source = picture.texName();
     record.fliphor = picture.flippedHor() && !isDrawing;
     record.flipver = picture.flippedVer() && !isDrawing;
     record.paid = picture.isPaid;

@@ -7,6 +7,7 @@
 #include "data/stores/UserFiles.h"
 #include "display/Snapshot.h"
 #include "elements/Picture.h"
+#include "platform/Storage.h"
 
 namespace pictureboard {
 namespace {
@@ -14,10 +15,13 @@ namespace {
 using DrawingFiles = std::vector<std::pair<Guard<Picture>, QString>>;
 
 /// A drawing's file holds its mirrors, so one that is mirrored now needs a new file; one that is not keeps
-/// the own file that an earlier save wrote, or that it was reopened from. One from the site gets a file here.
+/// the own file that an earlier save wrote, or that it was reopened from, while that is there. One from the
+/// site gets a file here. A drawing without its pixels keeps what it names, and the save says if that is
+/// gone.
 bool needsNewFile(const Picture& drawing)
 {
-    return !isOwnPictureAddress(drawing.texName) || drawing.flippedHor() || drawing.flippedVer();
+    const bool kept = isOwnPictureAddress(drawing.texName()) && fileExists(drawing.texName());
+    return drawing.texture() && (!kept || drawing.flippedHor() || drawing.flippedVer());
 }
 
 /// Fills in the draft's rows and the pictures of its drawings.
@@ -62,7 +66,7 @@ void SaveDB::startAs(const QString& uid, const Board& board, QObject* context, C
             return done(saved.failure());
         for (const auto& [drawing, address] : files) {
             if (drawing)
-                drawing->texName = address;
+                drawing->setTexName(address);
         }
         done(uid);
     });

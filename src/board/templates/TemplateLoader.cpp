@@ -53,7 +53,7 @@ QObject* TemplateLoader::begin(const QString& bgimage, std::optional<QString> us
     m_board.removeAllFromScene();
     if (!bgimage.isEmpty())
         m_background.setBackground(bgimage);
-    Main::TEMPLATE = std::move(userUid);
+    Main::openTemplate(userUid);
     return m_load = new Disposable(this);
 }
 

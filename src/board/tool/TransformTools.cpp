@@ -155,8 +155,6 @@ void TransformTools::select(Element& element)
 {
     if (!element.isBlocked)
         m_board.setChildIndex(&element, kTop);
-    m_board.setChildIndex(this, kTop);
-    m_board.setChildIndex(this, m_board.childIndex(&element) + 1);
 
     connect(&element, &Element::disposing, this, [this] { setTarget(nullptr); });
     if (const auto* picture = qobject_cast<Picture*>(&element))

@@ -34,9 +34,13 @@ void AffirmationMyPanel::addNewTextButtons()
 
 void AffirmationMyPanel::addList()
 {
+    // Half a gap narrower than the buttons on either side.
+    auto* frame = body()->add<LayoutGroup>(Column{.horizontal = Align::Fill});
+    frame->setPadding({Main::GAP / 2, 0, Main::GAP / 2, 0});
+    frame->setStretch();
     m_list =
-        body()->add<TextList>(Column{.horizontal = Align::Fill},
-                              [](AffItemRenderer& line, const MyAffirmRow& row) { line.setText(row.text); });
+        frame->add<TextList>(Column{.horizontal = Align::Fill},
+                             [](AffItemRenderer& line, const MyAffirmRow& row) { line.setText(row.text); });
     m_list->setStyleName(MyTheme::BG_LIST);
     m_list->setStretch();
     m_list->setRowStyleName(MyTheme::MYAFF_LIST);

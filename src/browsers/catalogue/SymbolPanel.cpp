@@ -84,7 +84,7 @@ List<SymbolItem>* SymbolPanel::addStrip(double pictureGap)
 
 void SymbolPanel::pickSymbol(int index)
 {
-    Main::LAST_SELECTED_SYMBOL = index;
+    Main::rememberSymbol(index);
     closeWith(newElement(m_symbolList->item(index)));
 }
 

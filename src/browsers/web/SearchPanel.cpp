@@ -32,7 +32,7 @@ SearchPanel::SearchPanel()
 
 void SearchPanel::initialize()
 {
-    showHintOnce(Main::STARTS_SEARCH, loc("START_SEARCH"), kHintTime);
+    showHintOnce(Hint::Search, loc("START_SEARCH"), kHintTime);
 }
 
 void SearchPanel::addSearchControls()

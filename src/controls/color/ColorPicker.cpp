@@ -57,7 +57,7 @@ Slider* ColorPicker::addSlider(double maximum, double value)
 
 void ColorPicker::mix()
 {
-    Main::LAST_COLOR_MIX = {m_hue->value(), m_tone->value()};
+    Main::rememberColorMix({m_hue->value(), m_tone->value()});
     m_selectedColor = colorOf(*Main::LAST_COLOR_MIX);
     m_preview->setColor(m_selectedColor);
 }

@@ -78,13 +78,10 @@ Notificator* showToastOver(const Control& area, const QString& text, NotifType t
     return toast;
 }
 
-void showHintOnce(int& shown, const QString& text, double seconds)
+void showHintOnce(Hint hint, const QString& text, double seconds)
 {
-    if (shown != 0)
-        return;
-    showToast(text, NotifType::Info, seconds);
-    shown = 1;
-    Main::saveStarts();
+    if (Main::isFirstShowing(hint))
+        showToast(text, NotifType::Info, seconds);
 }
 
 }  // namespace pictureboard

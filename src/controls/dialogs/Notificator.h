@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Main.h"
 #include "kit/layout/LayoutGroup.h"
 #include "services/NotifType.h"
 
@@ -37,7 +38,7 @@ Notificator* showToast(const QString& text, NotifType type, double seconds = Not
 Notificator* showToastOver(const Control& area, const QString& text, NotifType type,
                            double seconds = Notificator::kUsualTime);
 
-/// Shows a hint unless its counter, one of Main's STARTS_…, says that it was shown before; and stores that.
-void showHintOnce(int& shown, const QString& text, double seconds);
+/// Shows a hint unless it was shown before.
+void showHintOnce(Hint hint, const QString& text, double seconds);
 
 }  // namespace pictureboard

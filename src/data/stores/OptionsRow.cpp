@@ -6,6 +6,11 @@
 
 namespace pictureboard {
 
+/// The one writer of the options row's mirrors, besides the counters' own writers in Main.
+struct OptionsWriter {
+    static constexpr OptionMirrors* mirrors = &Main::state.options;
+};
+
 namespace {
 
 /// A counter's place in a packed column.
@@ -15,10 +20,11 @@ struct Digits {
 };
 using Packing = std::span<const Digits>;
 
-constexpr Digits kStarts[]{{&Main::STARTS_SEARCH, 1},   {&Main::STARTS_WEBTEMPLATE, 1},
-                           {&Main::STARTS_ANIMATOR, 1}, {&Main::STARTS_PUSHES, 1},
-                           {&Main::STARTS_APP, 3},      {&Main::STARTS_CLOUDGAME, 1}};
-constexpr Digits kScore[]{{&Main::CLOUD_SCORE, 3}};
+constexpr Digits kStarts[]{
+    {&OptionsWriter::mirrors->STARTS_SEARCH, 1},   {&OptionsWriter::mirrors->STARTS_WEBTEMPLATE, 1},
+    {&OptionsWriter::mirrors->STARTS_ANIMATOR, 1}, {&OptionsWriter::mirrors->STARTS_PUSHES, 1},
+    {&OptionsWriter::mirrors->STARTS_APP, 3},      {&OptionsWriter::mirrors->STARTS_CLOUDGAME, 1}};
+constexpr Digits kScore[]{{&OptionsWriter::mirrors->CLOUD_SCORE, 3}};
 constexpr int kScoreLength = 12;
 
 constexpr QLatin1StringView kLine("line");
@@ -33,29 +39,29 @@ struct Column {
 };
 
 constexpr Column kColumns[]{
-    {Option::Background, "bg", &Main::BG},
-    {Option::LastVisit, "pass", &Main::LAST_VISIT},
+    {Option::Background, "bg", &OptionsWriter::mirrors->BG},
+    {Option::LastVisit, "pass", &OptionsWriter::mirrors->LAST_VISIT},
     {Option::CropMode, "crop", {}},
-    {Option::SymbolCategory, "cat_symbol", &Main::LAST_SELECTED_CATEGORY},
-    {Option::AffirmationCategory, "cat_aff", &Main::LAST_SELECTED_CATEGORY_AFF},
-    {Option::Mode, "line_mode", &Main::MODE},
-    {Option::Line, "line", &Main::LAST_LINE},
-    {Option::Pattern, "line_pattern", &Main::LAST_PATTERN},
-    {Option::Multitouch, "multitouch", &Main::MULTITOUCH},
-    {Option::GuardLine, "gardline", &Main::GUARDLINE},
-    {Option::Music, "music", &Main::MUSIC},
-    {Option::AnimSpeed, "anim_speed", &Main::ANIM_SPEED},
-    {Option::LeftLine, "left_line", &Main::LEFT_LINE},
-    {Option::RightLine, "right_line", &Main::RIGHT_LINE},
-    {Option::ModeLine, "mode_line", &Main::MODE_LINE},
-    {Option::SizeLine, "size_line", &Main::SIZE_LINE},
-    {Option::PatSize1, "size_1_pat", &Main::PAT_SIZE_1},
-    {Option::PatSize2, "size_2_pat", &Main::PAT_SIZE_2},
-    {Option::PatSize3, "size_3_pat", &Main::PAT_SIZE_3},
-    {Option::PatRotate, "rotate_pat", &Main::PAT_ROTATE},
-    {Option::PatChangeSize, "change_size_pat", &Main::PAT_CHANGE_SIZE},
-    {Option::SearchLimit, "search_limit", &Main::SEARCH_LIMIT},
-    {Option::SearchTimes, "search_times", &Main::SEARCH_TIMES},
+    {Option::SymbolCategory, "cat_symbol", &OptionsWriter::mirrors->LAST_SELECTED_CATEGORY},
+    {Option::AffirmationCategory, "cat_aff", &OptionsWriter::mirrors->LAST_SELECTED_CATEGORY_AFF},
+    {Option::Mode, "line_mode", &OptionsWriter::mirrors->MODE},
+    {Option::Line, "line", &OptionsWriter::mirrors->LAST_LINE},
+    {Option::Pattern, "line_pattern", &OptionsWriter::mirrors->LAST_PATTERN},
+    {Option::Multitouch, "multitouch", &OptionsWriter::mirrors->MULTITOUCH},
+    {Option::GuardLine, "gardline", &OptionsWriter::mirrors->GUARDLINE},
+    {Option::Music, "music", &OptionsWriter::mirrors->MUSIC},
+    {Option::AnimSpeed, "anim_speed", &OptionsWriter::mirrors->ANIM_SPEED},
+    {Option::LeftLine, "left_line", &OptionsWriter::mirrors->LEFT_LINE},
+    {Option::RightLine, "right_line", &OptionsWriter::mirrors->RIGHT_LINE},
+    {Option::ModeLine, "mode_line", &OptionsWriter::mirrors->MODE_LINE},
+    {Option::SizeLine, "size_line", &OptionsWriter::mirrors->SIZE_LINE},
+    {Option::PatSize1, "size_1_pat", &OptionsWriter::mirrors->PAT_SIZE_1},
+    {Option::PatSize2, "size_2_pat", &OptionsWriter::mirrors->PAT_SIZE_2},
+    {Option::PatSize3, "size_3_pat", &OptionsWriter::mirrors->PAT_SIZE_3},
+    {Option::PatRotate, "rotate_pat", &OptionsWriter::mirrors->PAT_ROTATE},
+    {Option::PatChangeSize, "change_size_pat", &OptionsWriter::mirrors->PAT_CHANGE_SIZE},
+    {Option::SearchLimit, "search_limit", &OptionsWriter::mirrors->SEARCH_LIMIT},
+    {Option::SearchTimes, "search_times", &OptionsWriter::mirrors->SEARCH_TIMES},
     {Option::Starts, "starts", Packing(kStarts)},
     {Option::Score, "user", Packing(kScore)},
 };
@@ -111,7 +117,7 @@ void readOptions(const QSqlRecord& row)
     for (const Column& column : kColumns)
         std::visit(Assign{row.value(column.name)}, column.mirror);
     if (row.isNull("bg"))
-        Main::BG.clear();
+        OptionsWriter::mirrors->BG.clear();
 }
 
 void saveOptions(const OptionValues& values)

@@ -1,6 +1,7 @@
 #include "data/stores/OwnSymbols.h"
 
 #include "data/LoadData.h"
+#include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
 
@@ -42,8 +43,8 @@ void deleteOwnSymbol(const UserSymbolItem& symbol, QObject* context, Callback<> 
 {
     const auto remove = [symbol](SqlSession& session) {
         const auto deleted = session.execute("DELETE FROM usersymbols WHERE id = ?", {symbol.uid});
-        if (deleted && isOwnPictureAddress(symbol.url))
-            std::ignore = removeFile(symbol.url);  // A file that stays only takes room.
+        if (deleted)
+            removeIfUnnamed({symbol.url});  // A board or a template may still show it.
         return deleted;
     };
     LoadData::connUser->run(context, remove, std::move(done));

@@ -58,11 +58,27 @@ QStringList filesOf(SqlSession& session, const QString& uid)
     return files;
 }
 
+/// A save that says it saved holds every file of the storage folder that its rows name.
+Result<> checkFilesNamed(const TemplateDraft& draft)
+{
+    QStringList named{draft.image};
+    for (const ElementRow& row : draft.elements)
+        named += row.source;
+    for (const QString& address : named) {
+        const bool ours = isOwnPictureAddress(address) || isPreviewAddress(address);
+        if (ours && !draft.drawings.contains(address) && !fileExists(address))
+            return Failure{address + ": the picture is missing", FailureCause::PictureMissing, address};
+    }
+    return {};
+}
+
 Templates store(SqlSession& session, const TemplateDraft& draft)
 {
     const auto pass = digestPassword(draft.password);
     if (!pass)
         return pass.failure();
+    if (const auto whole = checkFilesNamed(draft); !whole)
+        return whole.failure();
     for (const auto& [address, picture] : draft.drawings.asKeyValueRange()) {
         if (const auto written = writeOwnPicture(address, picture); !written)
             return written.failure();

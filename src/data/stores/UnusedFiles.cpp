@@ -1,5 +1,7 @@
 #include "data/stores/UnusedFiles.h"
 
+#include "data/stores/FileHold.h"
+#include "data/stores/RunningCopies.h"
 #include "platform/SqlSession.h"
 #include "platform/Storage.h"
 
@@ -37,10 +39,13 @@ Result<QSet<QString>> wordsIn(const QString& path)
             return rows.failure();
         for (const QSqlRecord& row : *rows) {
             for (int column = 0; column < row.count(); ++column) {
+                // A name may stand in a text or in the bytes of one, as another version might store it.
                 const QVariant value = row.value(column);
-                if (value.typeId() != QMetaType::QString)
-                    continue;
-                for (const QString& word : value.toString().split(kOtherCharacters, Qt::SkipEmptyParts))
+                const QString text = value.typeId() == QMetaType::QByteArray
+                                         ? QString::fromUtf8(value.toByteArray())
+                                     : value.typeId() == QMetaType::QString ? value.toString()
+                                                                            : QString();
+                for (const QString& word : text.split(kOtherCharacters, Qt::SkipEmptyParts))
                     words.insert(word);
             }
         }
@@ -48,10 +53,22 @@ Result<QSet<QString>> wordsIn(const QString& path)
     return words;
 }
 
-/// The words of both editions' user databases, those that there are.
-Result<QSet<QString>> namedWords()
+/// What keeps a file that no row names: a copy of the program that holds it, or that was running already
+/// when the file was written.
+struct Keepers {
+    QSet<QString> names;  ///< Those that a row names or a copy holds.
+    QDateTime earliestStart;
+};
+
+/// The words of both editions' user databases, those that there are, and what the running copies hold.
+Result<Keepers> keepers()
 {
-    QSet<QString> words;
+    // The copies first: a name that one of them holds now is in a row by the time the rows are read, or
+    // still held.
+    const auto copies = runningCopies();
+    if (!copies)
+        return copies.failure();
+    Keepers keepers{.names = copies->heldNames + heldFileNames(), .earliestStart = copies->earliestStart};
     for (const QString& edition : kEditions) {
         const QString address = storageAddress(edition + "/db/user.db");
         if (!fileExists(address))
@@ -59,9 +76,9 @@ Result<QSet<QString>> namedWords()
         const auto found = wordsIn(*localPath(address));
         if (!found)
             return found.failure();
-        words.unite(*found);
+        keepers.names.unite(*found);
     }
-    return words;
+    return keepers;
 }
 
 bool isOurs(const QString& address)
@@ -81,24 +98,26 @@ void removeIfUnnamed(const QStringList& addresses)
     };
     if (std::ranges::none_of(addresses, isCandidate))
         return;
-    const auto named = namedWords();
-    if (!named)
+    const auto kept = keepers();
+    if (!kept)
         return;
     for (const QString& address : addresses) {
-        if (isCandidate(address) && !named->contains(nameOf(address)))
+        if (isCandidate(address) && !kept->names.contains(nameOf(address)))
             std::ignore = removeFile(address);  // One that stays is found again at the next start.
     }
 }
 
-void removeUnnamedFiles(const QDateTime& before)
+void removeUnnamedFiles()
 {
-    const auto named = namedWords();
-    if (!named)
+    const auto kept = keepers();
+    if (!kept)
         return;
+    const QDateTime before =
+        kept->earliestStart.isValid() ? kept->earliestStart : QDateTime::currentDateTime();
     for (const QString& folder : kFolders) {
         for (const QString& address : filesIn(folder)) {
             const bool older = QFileInfo(*localPath(address)).lastModified() < before;
-            if (older && isOurs(address) && !named->contains(nameOf(address)))
+            if (older && isOurs(address) && !kept->names.contains(nameOf(address)))
                 std::ignore = removeFile(address);
         }
     }

@@ -13,7 +13,7 @@ void finishPicture(Picture& copy, const Picture& original, TransformTools& tools
     copy.setScale(original.scaleX(), original.scaleY());
     copy.setRotation(original.rotation());
     copy.setSkew(original.skew());
-    copy.texName = original.texName;
+    copy.setTexName(original.texName());
     Disposable::connect(&copy, &Picture::imageLoaded, &tools, [&] { tools.setTarget(&copy); });
 }
 

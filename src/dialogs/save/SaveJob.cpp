@@ -26,6 +26,7 @@ SaveJob::SaveJob(Board& board, Order order)
     : Disposable(&board)
     , m_board(board)
     , m_order(std::move(order))
+    , m_preview(m_order.imageUrl)
 {
     const auto saved = [this](const Result<QString>& uid) { afterSaving(uid); };
     if (m_order.overwrittenUid)
@@ -76,6 +77,9 @@ void SaveJob::afterPublishing(Publisher::Outcome outcome)
         return finish(loc("PUBLISHING_CANCELED"), NotifType::Caution);
     case Publisher::Outcome::Failed:
         return finish(loc("ERROR_SERVER"), NotifType::Error);
+    case Publisher::Outcome::PictureMissing:
+        return finish(failureInWords("FAILED_PUBLISH", {.cause = FailureCause::PictureMissing}),
+                      NotifType::Error);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/templates/SaveDB.h"
+#include "data/stores/FileHold.h"
 #include "platform/Disposable.h"
 #include "services/NotifType.h"
 #include "services/site/Publisher.h"
@@ -38,6 +39,7 @@ private:
 
     Board& m_board;
     Order m_order;
+    FileHold m_preview;  ///< Until a row names it.
 };
 
 }  // namespace pictureboard

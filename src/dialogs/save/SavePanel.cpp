@@ -14,6 +14,7 @@ SavePanel::SavePanel(Board& board, QString imageUrl)
     : Dialog({.colors = Main::COLORS.blue, .title = loc("SAVE_AND_SHARE"), .slideOutTime = PANEL_PUSH_TIME})
     , m_board(board)
     , m_imageUrl(std::move(imageUrl))
+    , m_preview(m_imageUrl)
 {
     body()->setLayout(Column{.gap = Main::GAP, .horizontal = Align::Fill});
     body()->setPadding(Main::GAP);
@@ -33,7 +34,6 @@ void SavePanel::addButtons()
         auto* button = row->add<TextButton>(text, TextButtonLook{.icon = "btn_save", .bold = true});
         button->setStretch();
         connect(button, &Button::triggered, this, [this, overwrittenUid] { save(overwrittenUid); });
-        m_saveButtons.push_back(button);
     };
     addButton(loc("SAVE_TMPL"), Main::TEMPLATE);
     if (Main::TEMPLATE)
@@ -47,7 +47,7 @@ void SavePanel::save(const std::optional<QString>& overwrittenUid)
     if (!details)
         return;
 
-    enableSaving(false);
+    // The buttons stay enabled: each press is a save of its own, and a publish runs behind its busy screen.
     const SaveDB saveData{.imgPath = m_form->previewAddress(),
                           .title = details->name,
                           .desc = details->desc,
@@ -57,16 +57,9 @@ void SavePanel::save(const std::optional<QString>& overwrittenUid)
                                       .publish = m_form->publishCheck()->isSelected(),
                                       .imageUrl = m_imageUrl});
     connect(job, &SaveJob::finished, this, [this](bool published) {
-        enableSaving(true);
         if (published)
             m_form->publishCheck()->setSelected(false);
     });
-}
-
-void SavePanel::enableSaving(bool enabled)
-{
-    for (TextButton* button : m_saveButtons)
-        button->setEnabled(enabled);
 }
 
 }  // namespace pictureboard

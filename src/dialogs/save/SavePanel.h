@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/dialogs/Dialog.h"
+#include "data/stores/FileHold.h"
 
 namespace pictureboard {
 
@@ -19,12 +20,11 @@ public:
 private:
     void addButtons();
     void save(const std::optional<QString>& overwrittenUid);
-    void enableSaving(bool enabled);
 
     Board& m_board;
     QString m_imageUrl;
+    FileHold m_preview;  ///< Written for this dialog, and named by no row until a save.
     SaveForm* m_form = nullptr;
-    std::vector<TextButton*> m_saveButtons;
 };
 
 }  // namespace pictureboard

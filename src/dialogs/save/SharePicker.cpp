@@ -5,7 +5,6 @@
 #include "data/Loc.h"
 #include "display/assets/AssetStore.h"
 #include "platform/ImageLoading.h"
-#include "platform/device/Device.h"
 #include "services/ShareIt.h"
 #include "theme/MyTheme.h"
 
@@ -24,8 +23,7 @@ std::vector<Way> ways()
         {"btn_mail", "SEND_MAIL", &ShareIt::sendImageEmail},
         {"btn_facebook", "FACEBOOK", &ShareIt::loginFacebook},
         {"btn_twitter", "TWITTER", &ShareIt::postTwitterPic},
-        {"btn_like", "SEND_ANY",
-         device().isIos() ? &ShareIt::shareSocialComposer : &ShareIt::sendGenericMessageWithImage},
+        {"btn_like", "SEND_ANY", &ShareIt::sendGenericMessageWithImage},
     };
 }
 

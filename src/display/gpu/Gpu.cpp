@@ -39,30 +39,28 @@ constexpr auto kFragmentPreamble = R"(
 Gpu* theGpu = nullptr;
 
 /// Holds back Qt's warnings while it lives: Qt reports a failed build on many lines, and the failure says it
-/// in one.
+/// in one. It swaps the process's message handler, so there is one at a time.
 class HeldWarnings {
 public:
     HeldWarnings()
-        : m_former(qInstallMessageHandler(pass))
     {
-        former() = m_former;
+        // Not qFatal(): the handler that would print it is the one in question.
+        if (former)
+            endWithError("Qt's warnings are held back twice at once");
+        former = qInstallMessageHandler(pass);
     }
-    ~HeldWarnings() { qInstallMessageHandler(m_former); }
+    ~HeldWarnings() { qInstallMessageHandler(std::exchange(former, nullptr)); }
     Q_DISABLE_COPY_MOVE(HeldWarnings)
 
 private:
-    static QtMessageHandler& former()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
     static void pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (type != QtWarningMsg && former())
-            former()(type, context, message);
+        if (type != QtWarningMsg && former)
+            former(type, context, message);
     }
 
-    QtMessageHandler m_former;
+    /// The handler that was installed before, while one is held.
+    static inline QtMessageHandler former = nullptr;
 };
 
 }  // namespace
@@ -76,7 +74,8 @@ Gpu& currentGpu()
 
 Gpu::Gpu()
 {
-    Q_ASSERT(!theGpu);
+    if (theGpu)
+        qFatal("A second Gpu is made while one lives");
     theGpu = this;
     m_offscreen.setFormat(surfaceFormat());
 }

@@ -3,7 +3,9 @@
 #include "platform/Storage.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 namespace pictureboard {
@@ -25,6 +27,27 @@ std::optional<Lettering> letteringOf(const QXmlStreamAttributes& attributes)
                      attributes.value("outlineWidth").toDouble()};
 }
 
+/// The system's own faces for the scripts that a font of ours may lack, as the text engine chooses them while
+/// none of ours is open. Once one is, the engine may take a display face of ours for a script that it also
+/// has, depending on which are open and on the user's language.
+const QStringList& systemFallbacks()
+{
+    static const QStringList families = [] {
+        // A letter of each script that a user's text may well be in.
+        QTextLayout layout(QStringLiteral(u"Aa ЖΩ 中あ한 ابא ก"), QFont(QFont().defaultFamily()));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList found;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            if (const QString family = run.rawFont().familyName(); !found.contains(family))
+                found.append(family);
+        }
+        return found;
+    }();
+    return families;
+}
+
 }  // namespace
 
 FontLibrary& fonts()
@@ -39,6 +62,8 @@ Result<> FontLibrary::load(const QString& folderAddress)
     const auto description = readFile(address);
     if (!description)
         return description.failure();
+    // Before any of ours is open.
+    systemFallbacks();
 
     m_typefaces.clear();
     QXmlStreamReader xml(*description);
@@ -87,8 +112,9 @@ Typeface FontLibrary::lookUp(const QString& name, int wanted)
     // own that are far wider than a text's.
     if (!QFontDatabase::hasFamily(font.family()))
         font.setFamily(font.defaultFamily());
-    // The system's first choice for an emoji would be a font with black outlines of them.
-    font.setFamilies({font.family(), "Noto Color Emoji"});
+    // The system's first choice for an emoji would be a font with black outlines of them. Every other
+    // script comes from the same regular face, whatever the user's language or the fonts opened so far.
+    font.setFamilies(QStringList{font.family(), "Noto Color Emoji"} + systemFallbacks());
     // The text engine thickens or slants a face that has no such style.
     if (missing & kBold)
         font.setWeight(std::max(font.weight(), QFont::Bold));

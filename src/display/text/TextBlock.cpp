@@ -99,7 +99,11 @@ void TextBlock::reflow(double fontSize, double wrapWidth, bool breakWords)
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setUseDesignMetrics(true);
-    option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    // A text that does not wrap is one line for each paragraph, however long it is.
+    if (std::isinf(wrapWidth))
+        option.setWrapMode(QTextOption::NoWrap);
+    else
+        option.setWrapMode(breakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
     m_layout.setTextOption(option);
 
     const double lineWidth = std::min(kWidestLine, std::max(0.0, wrapWidth / m_scale) + kWidthTolerance);
@@ -243,17 +247,32 @@ QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bo
         return block.size().width() <= box.width() + 0.5 &&
                block.size().height() <= std::max(box.height(), block.lineHeight()) + 0.5;
     };
-    if (fits(text))
+    const QStringView start = shownStart(text, format, box);
+    if (start.size() == text.size() && fits(text))
         return text;
 
     const auto shortened = [&](int length) {
-        const bool splitsPair = length > 0 && text[length - 1].isHighSurrogate();
-        return text.left(splitsPair ? length - 1 : length).trimmed() + u'…';
+        const bool splitsPair = length > 0 && start[length - 1].isHighSurrogate();
+        return start.left(length).chopped(splitsPair ? 1 : 0).trimmed().toString() + u'…';
     };
-    const auto lengths = std::views::iota(1, std::max(1, static_cast<int>(text.size())));
+    const auto lengths = std::views::iota(1, std::max(1, static_cast<int>(start.size())));
     const auto tooLong =
         std::ranges::partition_point(lengths, [&](int length) { return fits(shortened(length)); });
     return shortened(static_cast<int>(tooLong - lengths.begin()));
+}
+
+QStringView shownStart(const QString& text, const TextFormat& format, QSizeF box)
+{
+    // No letter is narrower than this share of the size, nor any line lower than this share.
+    constexpr double kNarrowestLetter = 0.1;
+    constexpr double kLowestLine = 0.8;
+    const double size = std::max(format.size, 1.0);
+    const double lines = std::floor(box.height() / (kLowestLine * size)) + 1;
+    const double letters = std::floor(box.width() / (kNarrowestLetter * size)) + 1;
+    const double most = lines * letters;
+    if (!std::isfinite(most) || most >= static_cast<double>(text.size()))
+        return text;
+    return QStringView(text).left(static_cast<qsizetype>(most));
 }
 
 }  // namespace pictureboard

@@ -68,5 +68,8 @@ private:
 
 /// The text, shortened and ending in an ellipsis if that is needed to fit a box.
 QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bool wordWrap);
+/// As much of the start of a text as a box could show, however narrow its letters, so that a long text is
+/// laid out only as far as it can show. All of it where the box is unbounded.
+QStringView shownStart(const QString& text, const TextFormat& format, QSizeF box);
 
 }  // namespace pictureboard

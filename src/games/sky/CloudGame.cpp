@@ -44,7 +44,7 @@ void CloudGame::initialize()
     SoundManager::getInstance().addSound(kHitSound, Sound::load("assets/sound/pop.mp3"));
     SoundManager::getInstance().addSound(kMissSound, Sound::load("assets/sound/miss.mp3"));
     m_timer = wallClock().repeatCall(this, 1, [this] { countSecond(); });
-    showHintOnce(Main::STARTS_CLOUDGAME, loc("STARTS_CLOUDGAME"), kHintTime);
+    showHintOnce(Hint::CloudGame, loc("STARTS_CLOUDGAME"), kHintTime);
 }
 
 void CloudGame::addControls()

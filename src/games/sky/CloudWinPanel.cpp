@@ -7,7 +7,6 @@
 #include "display/particles/ParticleSystem.h"
 #include "kit/buttons/Button.h"
 #include "platform/ImageLoading.h"
-#include "platform/device/Device.h"
 #include "services/ShareIt.h"
 #include "services/SoundManager.h"
 #include "theme/MyTheme.h"
@@ -30,7 +29,7 @@ constexpr auto kFireworksSound = "firework";
 }  // namespace
 
 CloudWinPanel::CloudWinPanel(int score)
-    : CloudWinPanel(score, score > Main::CLOUD_SCORE)
+    : CloudWinPanel(score, Main::keepScoreIfBest(score))
 {
 }
 
@@ -41,11 +40,8 @@ CloudWinPanel::CloudWinPanel(int score, bool isRecord)
     , m_score(score)
     , m_picturePath(cataloguePath(isRecord ? "04_04" : "04_00", Main::APP_SCALE))
 {
-    if (isRecord) {
-        Main::CLOUD_SCORE = score;
-        Main::saveScore();
+    if (isRecord)
         celebrate();
-    }
     const QString lead = isRecord ? loc("CLOUD_TITLE_WIN") : loc("CLOUD_TITLE_LOSE");
     addContent(QStringList{lead, QString::number(score), loc("CLOUD_SCORE_END")}.join(' '));
 }
@@ -84,8 +80,7 @@ void CloudWinPanel::addContent(const QString& title)
     auto* row = body()->add<LayoutGroup>(
         Row{.gap = 2 * Main::GAP, .horizontal = Align::End, .vertical = Align::Fill});
     const double buttonWidth = (lineWidth - Main::GAP) / 2;
-    addShareButton(*row, loc("FACEBOOK"), "btn_facebook",
-                   device().isIos() ? &ShareIt::loginFacebook : &ShareIt::shareSocialComposer)
+    addShareButton(*row, loc("FACEBOOK"), "btn_facebook", &ShareIt::shareSocialComposer)
         ->setWidth(buttonWidth);
     addShareButton(*row, loc("TWITTER"), "btn_twitter", &ShareIt::postTwitterPic)->setWidth(buttonWidth);
 

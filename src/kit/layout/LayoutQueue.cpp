@@ -24,11 +24,15 @@ LayoutQueue::LayoutQueue(Stage& stage)
 
 void LayoutQueue::add(Control& control)
 {
+    Stage* stage = control.stage();
+    if (!stage)
+        qFatal("A control that is not on the stage is queued for layout");
+    // There is one stage at a time, and its queue goes with it.
     static QPointer<LayoutQueue> queue;
     if (!queue)
-        queue = new LayoutQueue(*control.stage());
+        queue = new LayoutQueue(*stage);
     queue->m_waiting.emplace_back(&control);
-    control.stage()->requestFrame();
+    stage->requestFrame();
 }
 
 void LayoutQueue::flush()

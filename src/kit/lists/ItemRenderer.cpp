@@ -4,6 +4,8 @@ namespace pictureboard {
 namespace {
 
 constexpr double kPressDelay = 0.08;
+/// A row is never so tall that the rows after it are out of reach, whatever text the user gave it.
+constexpr int kMostLines = 4;
 
 }  // namespace
 
@@ -13,6 +15,7 @@ ItemRenderer::ItemRenderer()
     label()->setWordWrap(true);
     // A text takes the lines that its row has room for, and ends in an ellipsis where it needs more.
     label()->setOverflow(TextOverflow::Elide);
+    label()->setMaxLines(kMostLines);
 }
 
 }  // namespace pictureboard

@@ -1,6 +1,13 @@
 #include "kit/lists/ListBase.h"
 
 namespace pictureboard {
+namespace {
+
+/// Rows that never agree on their lengths must not hang a frame. Past so many passes the rows of the last one
+/// are shown as they are.
+constexpr int kMostMeasuringPasses = 16;
+
+}  // namespace
 
 ListBase::ListBase(const Line& line)
     : Scroller(line.axis.direction)
@@ -103,8 +110,9 @@ std::vector<Placement> ListBase::measureRowsInView()
 
     // Rows that are seen for the first time replace estimates, which may bring yet others into view.
     std::vector<Placement> placements;
-    for (std::pair<int, int> measured{0, 0}, wanted = itemsInView(); measured != wanted;
-         wanted = itemsInView()) {
+    std::pair<int, int> measured{0, 0};
+    for (auto [pass, wanted] = std::pair(0, itemsInView()); measured != wanted && pass < kMostMeasuringPasses;
+         ++pass, wanted = itemsInView()) {
         measured = wanted;
         releaseRowsOutside(wanted.first, wanted.second);
         placements.clear();

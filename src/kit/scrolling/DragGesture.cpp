@@ -76,6 +76,14 @@ void DragGesture::awaitDrag(const Touch& touch, TouchEvent& event)
     emit moved(m_axis.along(touch.movement(m_object)));
 }
 
+void DragGesture::catchHeldTouch()
+{
+    if (m_dragging || !m_touchId)
+        return;
+    if (const Touch* touch = currentStage().touches().ongoing(*m_touchId))
+        start(*touch);
+}
+
 void DragGesture::start(const Touch& touch)
 {
     m_dragging = true;

@@ -18,6 +18,9 @@ public:
     bool isDragging() const { return m_dragging; }
     /// A touch for which the condition holds is a drag from its start: it catches something that is moving.
     void setCatchCondition(std::function<bool(const Touch&)> condition) { m_catches = std::move(condition); }
+    /// The object has moved under a finger that rests on it: the touch becomes a drag, so that it taps
+    /// nothing. A finger that is lifting keeps its tap.
+    void catchHeldTouch();
 
 signals:
     void started();

@@ -41,7 +41,10 @@ double Scroller::maxScrollPosition()
 void Scroller::scrollTo(double position, double seconds)
 {
     validate();
+    const double from = scrollPosition();
     m_motion.glideTo(position, seconds);
+    if (scrollPosition() != from)
+        m_drag->catchHeldTouch();
     animate();
 }
 
@@ -72,7 +75,7 @@ void Scroller::setContentLength(double length)
 {
     // Rounding alone must not make it scroll.
     const double hidden = length - m_axis.along(contentRect().size());
-    m_motion.setRange(hidden < 1 ? 0 : hidden, m_elastic ? kElasticReach * pageLength() : 0);
+    m_motion.setRange(hidden < 1 ? 0 : hidden, kElasticReach * pageLength());
 }
 
 void Scroller::layOut()
@@ -118,7 +121,11 @@ void Scroller::animate()
     if (!m_motion.isMoving() || m_animation.isRunning())
         return;
     m_animation = frameClock().everyFrame(this, [this](double seconds) {
+        const double from = scrollPosition();
         m_motion.advance(seconds);
+        // What lies under a finger that went down before the content moved is not what it aimed at.
+        if (scrollPosition() != from)
+            m_drag->catchHeldTouch();
         if (!m_motion.isMoving()) {
             m_animation.stop();
             m_cameToRestAt = wallClock().elapsedTime();

@@ -20,8 +20,7 @@ public:
     void scrollTo(double position, double seconds = 0);
     bool isScrolling() const { return m_drag->isDragging() || m_motion.isMoving(); }
 
-    /// These two are on at first.
-    void setElastic(bool elastic) { setLayoutField(m_elastic, elastic); }
+    /// On at first.
     void setScrollBarVisible(bool visible) { m_bar->setVisible(visible); }
 
     /// A page is as long as the scroller.
@@ -68,7 +67,6 @@ private:
     double m_cameToRestAt = -std::numeric_limits<double>::infinity();
     double m_shownPosition = 0;
     int m_shownPage = 0;
-    bool m_elastic = true;
     bool m_snapsToPages = false;
 };
 

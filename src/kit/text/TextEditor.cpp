@@ -79,10 +79,25 @@ void TextEditor::compose(const QInputMethodEvent& event)
     }
     insert(event.commitString());
     m_composition = event.preeditString();
+    m_compositionCursor = static_cast<int>(m_composition.size());
+    m_stressed.clear();
+    const auto within = [this](int position) { return std::clamp(position, 0, int(m_composition.size())); };
     for (const auto& attribute : event.attributes()) {
-        if (attribute.type == QInputMethodEvent::Selection) {
+        switch (attribute.type) {
+        case QInputMethodEvent::Selection:
             moveCaret(attribute.start);
             moveCaret(attribute.start + attribute.length, true);
+            break;
+        case QInputMethodEvent::Cursor:
+            m_compositionCursor = within(attribute.start);
+            break;
+        case QInputMethodEvent::TextFormat:
+            // Input methods mark the segment that they convert with a background of its own.
+            if (attribute.value.value<QTextFormat>().background().style() != Qt::NoBrush)
+                m_stressed.push_back({within(attribute.start), within(attribute.start + attribute.length)});
+            break;
+        default:
+            break;
         }
     }
 }
@@ -90,6 +105,7 @@ void TextEditor::compose(const QInputMethodEvent& event)
 void TextEditor::commitComposition()
 {
     insert(std::exchange(m_composition, {}));
+    m_stressed.clear();
 }
 
 void TextEditor::insert(QString text)
@@ -100,9 +116,6 @@ void TextEditor::insert(QString text)
     text.removeIf(
         [](QChar character) { return character != '\n' && character.category() == QChar::Other_Control; });
 
-    const int room = std::max(0, rules.maxLength - (length() - std::abs(caret() - anchor())));
-    if (text.size() > room)
-        text.truncate(text[room].isLowSurrogate() ? room - 1 : room);
     if (!text.isEmpty())
         m_cursor.insertText(text);
 }

@@ -14,7 +14,6 @@ public:
     struct Rules {
         bool multiline = false;
         bool secret = false;  ///< Nothing goes to the clipboard.
-        int maxLength = std::numeric_limits<int>::max();
     };
 
     Rules rules;
@@ -30,8 +29,18 @@ public:
     void moveCaret(int position, bool selecting = false);
     void selectWord();
 
+    /// Parts of the composition, from its start.
+    struct Segment {
+        int start;
+        int end;
+    };
+
     /// What the input method shows at the caret but has not yet committed.
     const QString& composition() const { return m_composition; }
+    /// Where the input method's own cursor is within the composition: at its end unless it says otherwise.
+    int compositionCursor() const { return m_compositionCursor; }
+    /// The parts that the input method stresses, such as the segment that it is converting.
+    const std::vector<Segment>& stressedSegments() const { return m_stressed; }
     void compose(const QInputMethodEvent& event);
     void commitComposition();
 
@@ -49,6 +58,8 @@ private:
     QTextDocument m_document;
     QTextCursor m_cursor{&m_document};
     QString m_composition;
+    int m_compositionCursor = 0;
+    std::vector<Segment> m_stressed;
 };
 
 }  // namespace pictureboard

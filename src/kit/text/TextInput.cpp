@@ -251,11 +251,20 @@ int TextInput::positionInText(int shownPosition) const
 
 void TextInput::showEditor()
 {
-    const QString shown = text().insert(m_editor.caret(), m_editor.composition());
-    const int composed = static_cast<int>(m_editor.composition().size());
-    const int caret = shownPosition(shown, m_editor.caret() + composed);
-    m_view->show(masked(shown), {caret, shownPosition(shown, m_editor.anchor() + composed),
-                                 caret - shownPosition(shown, m_editor.caret())});
+    // The composition stands at the caret, and takes the place of any selection.
+    const QString& composition = m_editor.composition();
+    const int start = m_editor.caret();
+    const QString shown = text().insert(start, composition);
+    const auto at = [&](int position) { return shownPosition(shown, position); };
+    TextView::Marks marks{.caret = at(start), .anchor = at(m_editor.anchor())};
+    if (!composition.isEmpty()) {
+        marks.caret = marks.anchor = at(start + m_editor.compositionCursor());
+        marks.composedStart = at(start);
+        marks.composedEnd = at(start + static_cast<int>(composition.size()));
+        for (const auto& [from, to] : m_editor.stressedSegments())
+            marks.stressed.emplace_back(at(start + from), at(start + to));
+    }
+    m_view->show(masked(shown), marks);
     if (m_focused)
         inputMethod().update(Qt::ImQueryInput);
 }

@@ -32,7 +32,6 @@ public:
     /// Shows dots, and keeps the text from the clipboard and the input method.
     void setMasked(bool masked);
     /// Of what the user can enter.
-    void setMaxLength(int length) { m_editor.rules.maxLength = length; }
 
     bool hasFocus() const { return m_focused; }
     void setFocus();

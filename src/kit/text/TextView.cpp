@@ -175,8 +175,15 @@ void TextView::render(Painter& painter)
         for (const QRectF& span : spansBetween(m_marks.anchor, m_marks.caret))
             painter.fillRect(span, kSelectionColor);
     }
+    {
+        const Painter::Scope veil(painter, {}, kSelectionAlpha);
+        for (const auto& [from, to] : m_marks.stressed) {
+            for (const QRectF& span : spansBetween(from, to))
+                painter.fillRect(span, kSelectionColor);
+        }
+    }
     Container::render(painter);
-    for (const QRectF& span : spansBetween(m_marks.caret - m_marks.composedLength, m_marks.caret))
+    for (const QRectF& span : spansBetween(m_marks.composedStart, m_marks.composedEnd))
         painter.fillRect({span.left(), span.bottom() - stroke, span.width(), stroke}, m_format.color);
     if (m_caretLit && m_marks.anchor == m_marks.caret)
         painter.fillRect(caretRect(), m_format.color);

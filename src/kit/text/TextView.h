@@ -15,7 +15,10 @@ public:
     struct Marks {
         int caret = 0;
         int anchor = 0;
-        int composedLength = 0;  ///< Of what lies just before the caret, underlined.
+        /// What the input method composes, underlined, and the parts of it that it stresses, highlighted.
+        int composedStart = 0;
+        int composedEnd = 0;
+        std::vector<std::pair<int, int>> stressed;
     };
 
     const TextFormat& format() const { return m_format; }

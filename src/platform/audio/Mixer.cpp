@@ -4,9 +4,10 @@
 
 namespace pictureboard {
 
-std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<SampleFeed> feed, SoundTransform transform)
+std::shared_ptr<SoundChannel> Mixer::play(std::shared_ptr<SampleFeed> feed, SoundTransform transform,
+                                          Outage outage)
 {
-    auto channel = std::make_shared<SoundChannel>(std::move(feed), transform);
+    auto channel = std::make_shared<SoundChannel>(std::move(feed), transform, outage);
     {
         const std::scoped_lock lock(m_mutex);
         dropEndedChannels();
@@ -23,6 +24,23 @@ void Mixer::stopAll()
     const std::scoped_lock lock(m_mutex);
     for (const auto& channel : m_channels)
         channel->stop();
+}
+
+void Mixer::stopPassing()
+{
+    const std::scoped_lock lock(m_mutex);
+    for (const auto& channel : m_channels) {
+        if (channel->outage() == Outage::Ends)
+            channel->stop();
+    }
+}
+
+bool Mixer::isWaiting() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return std::ranges::any_of(m_channels, [](const auto& channel) {
+        return channel->isPlaying() && channel->outage() == Outage::Waits;
+    });
 }
 
 std::size_t Mixer::playingCount() const

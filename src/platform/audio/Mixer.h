@@ -19,10 +19,15 @@ public:
     static constexpr std::size_t kMaxChannels = 32;
 
     /// Starts a feed. Null when every channel is taken.
-    std::shared_ptr<SoundChannel> play(std::shared_ptr<SampleFeed> feed, SoundTransform transform = {});
+    std::shared_ptr<SoundChannel> play(std::shared_ptr<SampleFeed> feed, SoundTransform transform = {},
+                                       Outage outage = Outage::Ends);
 
     void stopAll();
+    /// The sound server has gone: stops all that would not wait for it.
+    void stopPassing();
     std::size_t playingCount() const;
+    /// Whether a sound that waits through an outage plays.
+    bool isWaiting() const;
 
     /// Writes the next frames of the mix, without allocating.
     void mix(std::span<AudioFrame> frames);

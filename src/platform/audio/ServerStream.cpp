@@ -103,7 +103,7 @@ void ServerStream::openStream()
 void ServerStream::fail()
 {
     m_alive = false;
-    m_mixer.stopAll();
+    m_mixer.stopPassing();
 }
 
 }  // namespace pictureboard

@@ -12,7 +12,8 @@ class Mixer;
 
 /// One connection to the sound server, with a stream that plays a mixer. Connecting, writing and noticing
 /// that the server has gone all happen on a thread of the sound library's own, so no other thread ever
-/// waits for the server. A connection that fails ends every sound and stays failed: a new one is needed.
+/// waits for the server. A connection that fails ends every sound that does not wait for the server, and
+/// stays failed: a new one is needed.
 class ServerStream {
 public:
     explicit ServerStream(Mixer& mixer);

@@ -15,9 +15,10 @@ AudioFrame gainOf(SoundTransform transform)
 
 }  // namespace
 
-SoundChannel::SoundChannel(std::shared_ptr<SampleFeed> feed, SoundTransform transform)
+SoundChannel::SoundChannel(std::shared_ptr<SampleFeed> feed, SoundTransform transform, Outage outage)
     : m_feed(std::move(feed))
     , m_transform(transform)
+    , m_outage(outage)
     , m_gain(gainOf(transform))
 {
 }

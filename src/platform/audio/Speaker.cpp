@@ -8,7 +8,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The server is let go after one to two of these without a sound: what it held has played out by then.
+/// The server is let go after one to two of these without a sound: what it held has played out by then. A
+/// server that has gone is sought again as often while a sound waits for it.
 constexpr auto kIdleCheckInterval = 1s;
 
 }  // namespace
@@ -34,6 +35,11 @@ void Speaker::play()
 
 void Speaker::releaseIfIdle()
 {
+    if (!m_stream->isAlive() && m_mixer.isWaiting()) {
+        m_wasIdle = false;
+        m_stream = std::make_unique<ServerStream>(m_mixer);
+        return;
+    }
     const bool idle = !m_stream->isAlive() || m_mixer.playingCount() == 0;
     if (std::exchange(m_wasIdle, idle) && idle) {
         m_idleCheck.stop();

@@ -28,8 +28,6 @@ public:
 
     virtual ~Device();
 
-    virtual QString maker() const = 0;
-    bool isIos() const { return maker().contains("iOS"); }
     virtual QString applicationVersion() const = 0;
     virtual void exit() = 0;
 

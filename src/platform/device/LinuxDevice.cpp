@@ -21,11 +21,6 @@ LinuxDevice::LinuxDevice(DesktopFolders folders, SessionBus bus)
 {
 }
 
-QString LinuxDevice::maker() const
-{
-    return "Linux";
-}
-
 QString LinuxDevice::applicationVersion() const
 {
     return QCoreApplication::applicationVersion();

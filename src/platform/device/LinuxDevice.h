@@ -22,7 +22,6 @@ class LinuxDevice final : public Device {
 public:
     explicit LinuxDevice(DesktopFolders folders = {}, SessionBus bus = QDBusConnection::sessionBus);
 
-    QString maker() const override;
     QString applicationVersion() const override;
     void exit() override;
     void setKeepAwake(bool awake) override;

@@ -98,12 +98,17 @@ void Publisher::makePost(const QByteArray& reply)
     send(sitePost("/makepost.php", "random=" + randomText(), post), &Publisher::succeed);
 }
 
+void Publisher::cancel()
+{
+    if (!m_hasSentElements)
+        finish(Outcome::Cancelled);
+}
+
 void Publisher::send(const HttpRequest& request, Step next)
 {
+    // The request in flight is dropped with the publisher, so that a cancel need not wait for the site.
     sendRequest(request, this, [this, next](const Result<QByteArray>& reply) {
-        if (m_cancelled && !m_hasSentElements)
-            finish(Outcome::Cancelled);  // Also when the site did not answer: the user asked for no more.
-        else if (reply)
+        if (reply)
             (this->*next)(*reply);
         else
             finish(Outcome::Failed);
@@ -115,11 +120,13 @@ void Publisher::upload(const QString& path, const QString& name, const QString& 
     if (const Result<QByteArray> bytes = readFile(address))
         send(siteUpload(path, name, *bytes), next);
     else
-        finish(Outcome::Failed);
+        finish(Outcome::PictureMissing);
 }
 
 void Publisher::finish(Outcome outcome)
 {
+    if (std::exchange(m_finished, true))
+        return;
     emit finished(outcome);
     dispose();
 }

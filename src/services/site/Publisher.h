@@ -24,14 +24,15 @@ class Publisher : public Disposable {
     Q_OBJECT
 
 public:
-    /// For the toasts "WND_CONGRAT_PUBLISHED", "PUBLISHING_CANCELED" and "ERROR_SERVER".
-    enum class Outcome { Published, Cancelled, Failed };
+    /// For the toasts "WND_CONGRAT_PUBLISHED", "PUBLISHING_CANCELED" and "ERROR_SERVER", and one that says
+    /// that a picture of the board could not be read, which no site can mend.
+    enum class Outcome { Published, Cancelled, Failed, PictureMissing };
 
     Publisher(Publication publication, QObject* owner);
 
-    /// Takes effect when the request in flight ends, whether the site answered or not. Once the elements have
-    /// been sent it is too late, and the chain runs to its end.
-    void cancel() { m_cancelled = true; }
+    /// Ends the chain at once, dropping the request in flight. Once the elements have been sent it is too
+    /// late, and the chain runs to its end.
+    void cancel();
 
 signals:
     /// Sent once, and never before the constructor has returned.
@@ -54,8 +55,8 @@ private:
     Publication m_board;
     QString m_symbolsDir;  ///< The site's folder for own pictures.
     qsizetype m_nextElement = 0;
-    bool m_cancelled = false;
     bool m_hasSentElements = false;
+    bool m_finished = false;
 };
 
 }  // namespace pictureboard

@@ -25,7 +25,7 @@ std::optional<WebPage> readPage(WebMode mode, const QByteArray& reply)
 
 void WebList::setPage(int page)
 {
-    rememberedPage() = page;
+    Main::rememberWebPage(page);
 }
 
 void WebList::request(QObject* context, const Callback<WebPage>& done)
@@ -46,7 +46,7 @@ void WebList::request(QObject* context, const Callback<WebPage>& done)
         });
 }
 
-int& WebList::rememberedPage()
+int WebList::rememberedPage() const
 {
     return mode() == WebMode::Symbol ? Main::LAST_SYMBOL_PAGE : Main::LAST_TEMPLATE_PAGE;
 }

@@ -20,7 +20,7 @@ struct WebPage {
 class WebList {
 public:
     WebMode mode() const { return Main::LAST_WEB_MODE; }
-    void setMode(WebMode mode) { Main::LAST_WEB_MODE = mode; }
+    void setMode(WebMode mode) { Main::rememberWebMode(mode); }
     void setOrder(WebOrder order) { m_order = order; }
     void setPage(int page);
 
@@ -29,7 +29,7 @@ public:
     void request(QObject* context, const Callback<WebPage>& done);
 
 private:
-    int& rememberedPage();
+    int rememberedPage() const;
 
     WebOrder m_order = WebOrder::Date;
     HttpCall m_call;

@@ -7,6 +7,7 @@
 #include "kit/lists/ItemRenderer.h"
 #include "kit/lists/ListBase.h"
 #include "kit/panels/Accordion.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Waiting.h"
 
 namespace pictureboard {
@@ -24,7 +25,7 @@ Journey::Journey(const Launch& launch)
 
 void Journey::countEarlierStart()
 {
-    Main::LOCALE = settings.locale;
+    MainForTests::edition().LOCALE = settings.locale;
     Main::measure(settings.size);
     EXPECT_TRUE(
         await([this](QObject* context, auto done) { LoadData::start(device.version, context, done); }));
@@ -39,7 +40,8 @@ void Journey::quit()
 void Journey::launch()
 {
     quit();
-    Main::LOCALE = settings.locale;  // Not setEdition(), whose build settings may name a real site.
+    MainForTests::edition().LOCALE =
+        settings.locale;  // Not setEdition(), whose build settings may name a real site.
     if (site)
         site->standIn();
     m_startup.emplace(settings.size);

@@ -3,6 +3,7 @@
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Main.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ LoadedData::~LoadedData()
 void LoadedData::restart()
 {
     Main::reset();
-    Main::LOCALE = m_locale;
+    MainForTests::edition().LOCALE = m_locale;
     Main::measure(m_stage);
     Result<> result = Loc::load();
     if (result)

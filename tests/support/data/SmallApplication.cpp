@@ -3,6 +3,7 @@
 #include "data/LoadData.h"
 #include "data/Main.h"
 #include "platform/Storage.h"
+#include "support/data/MainForTests.h"
 #include "support/platform/Waiting.h"
 
 #include <QDir>
@@ -56,7 +57,7 @@ SmallApplication::~SmallApplication()
 Result<> SmallApplication::start(const QString& version, const QString& locale)
 {
     Main::reset();
-    Main::LOCALE = locale;
+    MainForTests::edition().LOCALE = locale;
     return await([&](QObject* context, auto done) { LoadData::start(version, context, done); });
 }
 

@@ -18,7 +18,6 @@ public:
     };
 
     // How it answers.
-    QString makerName = "Test Linux";
     QString version = "1.0.0";
     bool hasPhotoLibrary = true;
     std::optional<QString> photoToPick;  ///< Without one the user cancels.
@@ -37,7 +36,6 @@ public:
     QMap<QString, Reminder> reminders;  ///< The pending ones, by code.
     QList<Share> shares;
 
-    QString maker() const override { return makerName; }
     QString applicationVersion() const override { return version; }
     void exit() override { exited = true; }
     void setKeepAwake(bool awake) override { keptAwake = awake; }

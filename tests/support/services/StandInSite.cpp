@@ -1,6 +1,7 @@
 #include "support/services/StandInSite.h"
 
 #include "data/Main.h"
+#include "support/data/MainForTests.h"
 
 #include <QTcpSocket>
 
@@ -42,11 +43,11 @@ StandInSite::StandInSite(quint16 port)
 
 void StandInSite::standIn() const
 {
-    Main::ASSETS_URL = Main::SEARCH_URL = address();
-    Main::AD_XML_URL = address() + "/xml/";
-    Main::AD_IMAGE_URL = address() + "/xml/icons/";
-    Main::SEARCH_KEY = "key";
-    Main::SEARCH_ENGINE = "engine";
+    MainForTests::edition().ASSETS_URL = MainForTests::edition().SEARCH_URL = address();
+    MainForTests::edition().AD_XML_URL = address() + "/xml/";
+    MainForTests::edition().AD_IMAGE_URL = address() + "/xml/icons/";
+    MainForTests::edition().SEARCH_KEY = "key";
+    MainForTests::edition().SEARCH_ENGINE = "engine";
 }
 
 void StandInSite::behave()
