@@ -13,6 +13,10 @@ constexpr int kWidestAtScaleOne = 1800;
 constexpr int kTallestLowStage = 480;
 constexpr int kWidestSmallStage = 800;
 constexpr int kNarrowestLargeStage = 1300;
+/// The widest shape of screen that the sizes are made for. A stage wider than that for its height, such as
+/// 2560 × 800, is measured as if it were only as wide as this shape, so that its texts, icons and header
+/// still fit its height.
+constexpr double kWidestShape = 16.0 / 9;
 
 /// A host's address with a path after it, or nothing when the host is not set.
 QString addressAt(const QString& setting, const QString& path = {})
@@ -46,7 +50,7 @@ void Main::setEdition(const QString& locale)
 
 void Main::measure(QSize stage)
 {
-    const int width = stage.width();
+    const int width = std::min(stage.width(), static_cast<int>(stage.height() * kWidestShape));
     const auto shareOfWidth = [width](int perMille) {
         const int tenths = width * perMille / 100;  // Cut to tenths.
         return tenths / 10.0;
@@ -63,7 +67,7 @@ void Main::measure(QSize stage)
                .SMALL_FONT_SIZE = shareOfWidth(22),
                .MIDDLE_FONT_SIZE = shareOfWidth(30),
                .BIG_FONT_SIZE = shareOfWidth(50),
-               .STAGE_WIDTH = width,
+               .STAGE_WIDTH = stage.width(),
                .STAGE_HEIGHT = stage.height(),
                .HEADER_HEIGHT = (stage.height() <= kTallestLowStage ? 44 : 66) * scale,
                .SIZE_SYMBOL = byWidthClass(64, 128, 256),

@@ -53,6 +53,7 @@ public:
     }
 
     /// Nothing outside this rectangle of the container's own space shows or takes touches.
+    const std::optional<QRectF>& clipRect() const { return m_clipRect; }
     void setClipRect(std::optional<QRectF> rect) { setContent(m_clipRect, rect); }
     /// A touch on anything inside a touch group has the container itself as its target.
     void setTouchGroup(bool group) { m_touchGroup = group; }

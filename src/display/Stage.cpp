@@ -77,8 +77,11 @@ void Stage::drawFrame(Painter& painter)
 {
     prepareFrame();
     m_needsFrame = false;
-    painter.clear(toQColor(m_color));
-    render(painter);
+    const QRectF area({0, 0}, m_size);
+    if (painter.clipTo(area)) {
+        painter.fillRect(area, m_color);
+        render(painter);
+    }
     painter.flush();
 }
 

@@ -35,7 +35,8 @@ public:
     bool needsFrame() const { return m_needsFrame; }
     /// Has pending layout done. It comes before every frame, snapshot and touch.
     void prepareFrame() { emit layoutDue(); }
-    /// Draws one frame; the painter is flushed.
+    /// Draws one frame in the painter's current space, on the stage's colour, and nothing outside the stage;
+    /// the painter is flushed.
     void drawFrame(Painter& painter);
 
     /// The stage itself takes what nothing else does.

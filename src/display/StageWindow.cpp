@@ -14,6 +14,8 @@ namespace {
 constexpr int kMouseTouchId = -1;
 /// Qt counts 120 to a notch of the wheel.
 constexpr double kPixelsPerWheelUnit = 0.75;
+/// Around a stage that does not fill the window: dark and plain, so that it does not look like a part of it.
+constexpr Rgb kSurround = 0x1A1A1E;
 
 double framesPerSecond(const QScreen* screen)
 {
@@ -37,6 +39,7 @@ TouchPhase phaseOf(const QEventPoint& point)
 
 StageWindow::StageWindow(QSize size)
     : m_stage(size)
+    , m_fit(size, size)
 {
     setSurfaceType(OpenGLSurface);
     setFormat(Gpu::surfaceFormat());
@@ -66,7 +69,8 @@ bool StageWindow::event(QEvent* event)
         drawFrame();
         return true;
     case QEvent::Resize:
-        m_stage.setSize(physicalPixels(size(), devicePixelRatio()));
+        m_fit = StageFit(m_stage.size(), pixelSize());
+        m_stage.requestFrame();
         break;
     case QEvent::PlatformSurface:
         m_gpu.leaveSurface(this);
@@ -95,8 +99,9 @@ bool StageWindow::event(QEvent* event)
         handleKey(*static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::InputMethod:
-    case QEvent::InputMethodQuery:
         return m_stage.sendToFocus(*event);
+    case QEvent::InputMethodQuery:
+        return answerQuery(*static_cast<QInputMethodQueryEvent*>(event));
     default:
         break;
     }
@@ -143,10 +148,38 @@ void StageWindow::drawFrame()
 
     m_stage.prepareFrame();
     m_frameTimer.stop();
-    Painter painter(m_gpu.windowTarget(physicalPixels(size(), devicePixelRatio())));
-    m_stage.drawFrame(painter);
+    Painter painter(m_gpu.windowTarget(pixelSize()));
+    paint(painter);
     m_gpu.swapBuffers(this);
     emit frameShown();
+}
+
+void StageWindow::paint(Painter& painter)
+{
+    painter.clear(toQColor(kSurround));
+    const Painter::Scope scope(painter, m_fit.transform());
+    m_stage.drawFrame(painter);
+}
+
+QSize StageWindow::pixelSize() const
+{
+    return physicalPixels(size(), devicePixelRatio());
+}
+
+bool StageWindow::answerQuery(QInputMethodQueryEvent& query)
+{
+    if (!m_stage.sendToFocus(query))
+        return false;
+    // The focus answers as if the stage filled the window, in the window's units.
+    const double scale = devicePixelRatio();
+    const QTransform placement =
+        QTransform::fromScale(scale, scale) * m_fit.transform() * QTransform::fromScale(1 / scale, 1 / scale);
+    for (const Qt::InputMethodQuery property :
+         {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle}) {
+        if (const QVariant value = query.value(property); (query.queries() & property) && value.isValid())
+            query.setValue(property, placement.mapRect(value.toRectF()));
+    }
+    return true;
 }
 
 void StageWindow::handleTouch(const QTouchEvent& event)
@@ -155,7 +188,8 @@ void StageWindow::handleTouch(const QTouchEvent& event)
     std::vector<TouchReport> reports;
     for (const QEventPoint& point : event.points()) {
         if (point.state() != QEventPoint::Stationary)
-            reports.push_back({point.id(), phaseOf(point), point.position() * devicePixelRatio(), lag});
+            reports.push_back(
+                {point.id(), phaseOf(point), m_fit.toStage(point.position() * devicePixelRatio()), lag});
     }
     m_stage.touches().process(reports);
 }
@@ -166,7 +200,7 @@ void StageWindow::handleMouse(const QMouseEvent& event, TouchPhase phase)
     // The system repeats real touches as mouse events.
     if (!isFinger || event.deviceType() == QInputDevice::DeviceType::TouchScreen)
         return;
-    const TouchReport report{kMouseTouchId, phase, event.position() * devicePixelRatio(),
+    const TouchReport report{kMouseTouchId, phase, m_fit.toStage(event.position() * devicePixelRatio()),
                              m_mouseLag.secondsLate(event.timestamp())};
     m_stage.touches().process({&report, 1});
 }
@@ -175,7 +209,8 @@ void StageWindow::handleWheel(const QWheelEvent& event)
 {
     const QPointF distance =
         event.pixelDelta().isNull() ? QPointF(event.angleDelta()) * kPixelsPerWheelUnit : event.pixelDelta();
-    m_stage.touches().turnWheel(event.position() * devicePixelRatio(), distance * devicePixelRatio());
+    m_stage.touches().turnWheel(m_fit.toStage(event.position() * devicePixelRatio()),
+                                distance * devicePixelRatio() / m_fit.scale());
 }
 
 void StageWindow::handleKey(QKeyEvent& event)

@@ -2,16 +2,25 @@
 
 #include "display/InputLag.h"
 #include "display/Stage.h"
+#include "display/StageFit.h"
 #include "display/gpu/Gpu.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 
+class QInputMethodQueryEvent;
+
 namespace pictureboard {
+
+class Painter;
 
 /// The window that shows a stage and feeds it touches and keys. It draws only when something has changed,
 /// and runs the frame clock while it can be seen.
+///
+/// The stage keeps the size that it was made with, which the screens were laid out for. A window that is
+/// resized or turned shows the whole stage as large as it fits, in the middle, and draws nothing of it
+/// outside its area; touches and the wheel are taken back through the same placement.
 class StageWindow : public QWindow {
     Q_OBJECT
 
@@ -21,6 +30,12 @@ public:
     ~StageWindow() override;
 
     Stage& stage() { return m_stage; }
+    /// Where the stage shows in the window.
+    const StageFit& fit() const { return m_fit; }
+    /// The window's size in pixels of the screen.
+    QSize pixelSize() const;
+    /// Draws one frame of what the window shows, on a target of its pixel size.
+    void paint(Painter& painter);
     /// Open it before anything is drawn.
     Gpu& gpu() { return m_gpu; }
 
@@ -35,6 +50,8 @@ private:
     void scheduleFrame();
     void drawFrame();
 
+    /// Asks the focus, and moves the rectangles of its answer to where the stage shows.
+    bool answerQuery(QInputMethodQueryEvent& query);
     void handleTouch(const QTouchEvent& event);
     void handleMouse(const QMouseEvent& event, TouchPhase phase);
     void handleWheel(const QWheelEvent& event);
@@ -42,6 +59,7 @@ private:
 
     Gpu m_gpu;
     Stage m_stage;
+    StageFit m_fit;
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;
     /// Touches and the mouse may be timed by different counts.

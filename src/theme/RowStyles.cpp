@@ -119,17 +119,20 @@ struct TextRowStyle {
     const double& fontSize;
     double verticalPadding;
     double gap;
+    double leastFontSize = 0;  ///< Times Main::APP_SCALE.
 };
 
 constexpr TextRowStyle kAffirmationRow{Main::MIDDLE_FONT_SIZE, 0.5, 0};
 constexpr TextRowStyle kOwnAffirmationRow{Main::MIDDLE_FONT_SIZE, 0.5, 0.5};
-constexpr TextRowStyle kMenuRow{Main::SMALL_VERY_FONT_SIZE, 0.25, 0.5};
+/// Its icons keep their size on the smallest stages, and a smaller text beside them is hard to read.
+constexpr TextRowStyle kMenuRow{Main::SMALL_VERY_FONT_SIZE, 0.25, 0.5, 15};
 
 void styleTextRow(const SkinAtlas& skins, const TextRowStyle& style, ItemRenderer& row)
 {
     row.setSkins({skins.skin("divider")});
+    const double fontSize = std::max(style.fontSize, style.leastFontSize * Main::APP_SCALE);
     row.setTextFormats(
-        rowFormats(interfaceFormat(style.fontSize, kRowTextColor), Weight::Regular, Weight::Regular));
+        rowFormats(interfaceFormat(fontSize, kRowTextColor), Weight::Regular, Weight::Regular));
     row.label()->setWordWrap(true);
     row.setAlignment(Align::Start);
     row.setPadding(symmetricMargins(0.5, style.verticalPadding) * Main::GAP);

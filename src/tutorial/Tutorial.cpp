@@ -20,7 +20,10 @@ constexpr int kMusicRepetitions = 99;
 constexpr double kMusicFade = 1;
 
 constexpr double kVeilAlpha = 0.7;
-constexpr QSizeF kCaptionBox{0.7, 0.4};         ///< Of the stage.
+constexpr QSizeF kCaptionBox{0.7, 0.4};  ///< Of the scene.
+/// The narrowest scene, that of a 1024 × 768 stage: the persons stand side by side in it, and the board's
+/// spot is as high as it is.
+constexpr double kNarrowestScene = 4.0 / 3;
 constexpr double kStartDelay = 0.5;             ///< From the last spot picture to the script.
 constexpr QPointF kFirstSpotPlace{-300, -300};  ///< Out of sight, from where it flies to the first person.
 
@@ -50,9 +53,11 @@ void Tutorial::loadSpot(size_t index)
 
 void Tutorial::addedToStage()
 {
-    if (!m_stage.isEmpty())
+    if (!m_scene.isEmpty())
         return;
-    m_stage = stage()->size();
+    const QSizeF whole = stage()->size();
+    m_scene = {whole.width(), std::min(whole.height(), std::round(whole.width() / kNarrowestScene))};
+    setPosition({0, std::round((whole.height() - m_scene.height()) / 2)});
     for (const Person person : {Person::Girl, Person::Man, Person::Dog})
         addPerson(person);
     playMusic();
@@ -70,7 +75,7 @@ void Tutorial::addPerson(Person person)
                 [this, image, &row](Result<Texture> texture) {
                     if (!texture)
                         return image->dispose();
-                    const QRectF rect = personRect(row, texture->size(), m_stage);
+                    const QRectF rect = personRect(row, texture->size(), m_scene);
                     image->setTexture(*texture);
                     image->setSize(rect.size());
                     image->centerPivot();
@@ -94,9 +99,9 @@ void Tutorial::begin()
     spot(3).setScale(0);
 
     m_veil = new MaskedSprite;
-    m_veil->add<Quad>(m_stage, kBlack, kVeilAlpha);
+    m_veil->add<Quad>(stage()->size(), kBlack, kVeilAlpha);
     m_veil->setMask(&spot(1));
-    const QSizeF box(kCaptionBox.width() * m_stage.width(), kCaptionBox.height() * m_stage.height());
+    const QSizeF box(kCaptionBox.width() * m_scene.width(), kCaptionBox.height() * m_scene.height());
     m_caption = newTutorialText(box, loc("TUT1"), "impact").release();
     popUps().addPopUp(m_caption, m_veil);
     m_caption->setPosition({-m_caption->width(), -m_caption->height()});
@@ -104,7 +109,7 @@ void Tutorial::begin()
 
     m_cancelBut = popUps().show<NewMenuButton>(PopUpOptions::floating(), "btn_cancel");
     m_cancelBut->validate();
-    m_cancelBut->setPosition({m_stage.width() - 0.5 * Main::GAP - m_cancelBut->width(), 0.5 * Main::GAP});
+    m_cancelBut->setPosition({stage()->width() - 0.5 * Main::GAP - m_cancelBut->width(), 0.5 * Main::GAP});
     Disposable::connect(m_cancelBut.get(), &Button::triggered, this, &Tutorial::close);
 
     m_nextStep = frameClock().delayCall(this, kStartDelay, [this] { runStep(0); });
@@ -132,9 +137,16 @@ double Tutorial::spotScale(const NineSliceImage& spot, double height) const
     return height / std::max(spot.size().height(), 1.0);
 }
 
+QPointF Tutorial::captionAt(QPointF scenePoint) const
+{
+    if (y() < m_caption->height() / 2)
+        return scenePoint + position();
+    return {x() + m_scene.width() / 2, y() / 2};
+}
+
 QPointF Tutorial::onStage(QPointF fractions) const
 {
-    return {fractions.x() * m_stage.width(), fractions.y() * m_stage.height()};
+    return {fractions.x() * m_scene.width(), fractions.y() * m_scene.height()};
 }
 
 void Tutorial::stopMotion()

@@ -89,7 +89,11 @@ private:
     /// Shows the spot as the hole in the veil, with its pivot at its middle.
     void useSpot(NineSliceImage& spot, QPointF place);
     double spotScale(const NineSliceImage& spot, double height) const;
+    /// A point at these shares of the scene.
     QPointF onStage(QPointF fractions) const;
+    /// Where the caption about a point of the scene goes, on the stage: at the point, or in the middle of the
+    /// band above the scene where the stage has one, so that it never covers the art.
+    QPointF captionAt(QPointF scenePoint) const;
 
     /// Stops the tweens and calls of the tutorial and all that it shows.
     void stopMotion();
@@ -100,7 +104,9 @@ private:
     bool finish();
 
     bool m_first;
-    QSizeF m_stage;
+    /// Where everything plays: the stage, or the band across the middle of a stage that is too narrow
+    /// for the persons and the board side by side. The tutorial lies at its corner.
+    QSizeF m_scene;
     std::array<NineSliceImage*, kSpots.size()> m_spots{};
     std::array<Guard<Image>, kPersons.size()> m_persons;
     Guard<TextField> m_caption;

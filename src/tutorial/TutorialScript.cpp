@@ -76,15 +76,14 @@ void Tutorial::moveSpotTo(Person who, const char* caption)
     resizing(tween(&spot1, kSpotMoveTime, Easing::EaseOut), &spot1, size).position(place.center());
     m_caption->setText(loc(caption));
     tween(m_caption, kSpotMoveTime, Easing::EaseOut)
-        .x(place.center().x())
-        .y(place.center().y() - kCaptionAboveSpot * size.height());
+        .position(captionAt(place.center() - QPointF(0, kCaptionAboveSpot * size.height())));
 }
 
 void Tutorial::leavePersons()
 {
     tween(&spot(1), kSpotMoveTime, Easing::EaseOut).scale(0);
     m_caption->setText(loc("TUT4"));
-    tween(m_caption, kSpotMoveTime, Easing::EaseOut).position(onStage({0.5, 0.22}));
+    tween(m_caption, kSpotMoveTime, Easing::EaseOut).position(captionAt(onStage({0.5, 0.22})));
 }
 
 void Tutorial::openBoard()
@@ -93,14 +92,14 @@ void Tutorial::openBoard()
     constexpr double kStepAsideTime = 1;
     NineSliceImage& spot2 = spot(2);
     useSpot(spot2, onStage({0.5, 0.6}));
-    tween(&spot2, kGrowTime, Easing::EaseOut).scale(spotScale(spot2, kBoardSpotHeight * m_stage.height()));
+    tween(&spot2, kGrowTime, Easing::EaseOut).scale(spotScale(spot2, kBoardSpotHeight * m_scene.height()));
 
     Image* girl = person(Person::Girl);
     const QRectF girlRect = girl ? girl->bounds() : QRectF(onStage({0.5, 0.5}), QSizeF());
     if (Image* man = person(Person::Man))
         tween(man, kStepAsideTime, Easing::EaseOut).x(girl ? girl->x() - girlRect.width() : man->x());
     if (Image* dog = person(Person::Dog)) {
-        const double height = kDogHeightAtBoard * m_stage.height();
+        const double height = kDogHeightAtBoard * m_scene.height();
         const QSizeF size(dog->size().width() * height / std::max(dog->size().height(), 1.0), height);
         resizing(tween(dog, kStepAsideTime, Easing::EaseOut), dog, size)
             .x(girl ? girl->x() + girlRect.width() : dog->x())
@@ -112,8 +111,8 @@ void Tutorial::openBoard()
 void Tutorial::startSymbolDrops()
 {
     auto* board = add<Container>();
-    board->setPivot(centerOf(m_stage));
-    board->setPosition(centerOf(m_stage));
+    board->setPivot(centerOf(m_scene));
+    board->setPosition(centerOf(m_scene));
     board->setTouchable(false);
     m_board = board;
     dropInTurn(kSymbols, &Tutorial::drop);
@@ -134,7 +133,7 @@ void Tutorial::spinSpot()
     NineSliceImage& spot3 = spot(3);
     m_veil->setMask(&spot3);
     tween(&spot3, kSpotSnapTime, Easing::EaseOut)
-        .scale(spotScale(spot3, kBoardSpotHeight * m_stage.height()))
+        .scale(spotScale(spot3, kBoardSpotHeight * m_scene.height()))
         .rotation(spot3.rotation() - 3 * kTurn);
 }
 
@@ -162,7 +161,7 @@ void Tutorial::openStrip()
 {
     NineSliceImage& spot1 = spot(1);
     spot1.setRotation(0);
-    spot1.setSize(QSizeF(kStripSpotSide, kStripSpotSide) * m_stage.height());
+    spot1.setSize(QSizeF(kStripSpotSide, kStripSpotSide) * m_scene.height());
     useSpot(spot1, onStage({0.4, 0.6}));
     spot1.setScale(0);
     tween(&spot1, kSpotSnapTime, Easing::EaseOut).scale(1);
@@ -177,7 +176,7 @@ void Tutorial::openStrip()
 void Tutorial::driftSpot()
 {
     constexpr double kDriftTime = 15;
-    tween(&spot(1), kDriftTime, Easing::EaseOut).x(0.6 * m_stage.width());
+    tween(&spot(1), kDriftTime, Easing::EaseOut).x(0.6 * m_scene.width());
 
     auto* strip = add<Container>();
     strip->setTouchable(false);
@@ -205,7 +204,8 @@ void Tutorial::pointAtMenu()
 
     NineSliceImage& spot2 = spot(2);
     spot2.setScale(spotScale(spot2, 4 * Main::GAP));
-    useSpot(spot2, {0.5 * m_stage.width(), 2.8 * Main::GAP});
+    // The menu button is at the stage's corner, above the scene on an upright stage.
+    useSpot(spot2, QPointF(0.5 * m_scene.width(), 2.8 * Main::GAP) - position());
     tween(&spot2, kMoveTime, Easing::EaseOutBack).x(2.5 * Main::GAP);
     showCaptions({{0, "TUT12", 0.25}, {5, nullptr}}, kQuickCaptionFade);
 }
@@ -229,7 +229,7 @@ void Tutorial::showDogWithBone()
     spot3.setScale(0);
     useSpot(spot3, onStage({0.5, 0.7}));
     tween(&spot3, kGrowTime, Easing::EaseOutBack)
-        .scale(spotScale(spot3, kBoneSpotHeight * m_stage.height()))
+        .scale(spotScale(spot3, kBoneSpotHeight * m_scene.height()))
         .rotation(spot3.rotation() + 1.5 * kTurn);
     loadTexture("assets/tutorial/bone.png", this, [this](Result<Texture> bone) {
         if (bone)
@@ -240,7 +240,9 @@ void Tutorial::showDogWithBone()
 void Tutorial::showLastCaption()
 {
     m_caption->setText(loc("TUT13"));
-    tween(m_caption, kCaptionFade, Easing::EaseOut).alpha(1).y(0.4 * m_stage.height());
+    tween(m_caption, kCaptionFade, Easing::EaseOut)
+        .alpha(1)
+        .position(captionAt({m_caption->x() - x(), 0.4 * m_scene.height()}));
 }
 
 void Tutorial::dropInTurn(std::span<const TutorialDrop> drops, void (Tutorial::*dropOne)(const TutorialDrop&))
@@ -277,7 +279,7 @@ void Tutorial::dropAffirmation(const TutorialDrop& affirmation)
 {
     if (!m_board)
         return;
-    const QSizeF box(kAffirmationBox.width() * m_stage.width(), kAffirmationBox.height() * m_stage.height());
+    const QSizeF box(kAffirmationBox.width() * m_scene.width(), kAffirmationBox.height() * m_scene.height());
     TextField* text = m_board->addChild(newTutorialText(box, loc(affirmation.name), "iceage"));
     text->setPosition(onStage({0.5, kDropStartY}));
     tween(text, kDropTime, Easing::EaseOutBounce)
@@ -287,12 +289,12 @@ void Tutorial::dropAffirmation(const TutorialDrop& affirmation)
 
 void Tutorial::addScreenshot(int n, const Texture& texture)
 {
-    const double box = kScreenshotBox * m_stage.height();
+    const double box = kScreenshotBox * m_scene.height();
     const double scale = std::min(box / texture.width(), box / texture.height());
     auto* picture = m_strip->add<Image>(texture);
     picture->setSize(QSizeF(texture.size()) * scale);
     picture->centerPivot();
-    picture->setPosition({screenshotX(n, m_stage, Main::GAP), kScreenshotY * m_stage.height()});
+    picture->setPosition({screenshotX(n, m_scene, Main::GAP), kScreenshotY * m_scene.height()});
     if (m_strip->numChildren() == int(kScreenshots.size()))
         bakeStrip(n);
 }
@@ -311,11 +313,11 @@ void Tutorial::raiseDog(const Texture& bone)
     Image* dog = person(Person::Dog);
     if (!dog || !dog->texture())
         return;
-    const double scale = m_stage.height() / (kDogPictureShare * dog->texture().height()) / Main::APP_SCALE;
+    const double scale = m_scene.height() / (kDogPictureShare * dog->texture().height()) / Main::APP_SCALE;
     Image* picture = addChild(dogWithBone(*dog, bone, scale));
     picture->centerPivot();
-    picture->setPosition({0.5 * m_stage.width(), m_stage.height()});
-    tween(picture, kRiseTime, Easing::EaseOutBack).y(m_stage.height() - kDogShown * picture->height());
+    picture->setPosition({0.5 * m_scene.width(), m_scene.height()});
+    tween(picture, kRiseTime, Easing::EaseOutBack).y(m_scene.height() - kDogShown * picture->height());
 }
 
 void Tutorial::showCaptions(std::vector<Caption> captions, double fade)
@@ -333,7 +335,7 @@ void Tutorial::showCaptions(std::vector<Caption> captions, double fade)
             m_caption->setText(loc(next.key));
             Tween fadeIn = tween(m_caption, fade, Easing::EaseOut).alpha(1);
             if (next.y)
-                fadeIn.y(*next.y * m_stage.height());
+                fadeIn.position(captionAt({m_caption->x() - x(), *next.y * m_scene.height()}));
             fadeIn.then([this, captions = std::move(captions), fade]() mutable {
                 showCaptions(std::move(captions), fade);
             });

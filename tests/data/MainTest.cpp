@@ -20,11 +20,16 @@ TEST(Main, MetricsFollowTheStage)
         {{801, 481}, 1, 16, 15.2, 17.6, 24, 40, 66, 128, 64},
         {{1024, 600}, 1, 20.4, 19.4, 22.5, 30.7, 51.2, 66, 128, 64},
         {{1300, 800}, 1, 26, 24.7, 28.6, 39, 65, 66, 256, 120},
-        {{1800, 900}, 1, 36, 34.2, 39.6, 54, 90, 66, 256, 120},
-        {{1801, 900}, 2, 36, 34.2, 39.6, 54, 90, 132, 256, 120},
+        {{1800, 1080}, 1, 36, 34.2, 39.6, 54, 90, 66, 256, 120},
+        {{1801, 1080}, 2, 36, 34.2, 39.6, 54, 90, 132, 256, 120},
+        {{1920, 1080}, 2, 38.4, 36.4, 42.2, 57.6, 96, 132, 256, 120},
+        // Wider than 16 : 9, measured as if it were 1422 × 800 and 1280 × 720.
+        {{2560, 800}, 1, 28.4, 27, 31.2, 42.6, 71.1, 66, 256, 120},
+        {{2560, 720}, 1, 25.6, 24.3, 28.1, 38.4, 64, 66, 128, 64},
     };
     for (const Case& c : cases) {
         Main::measure(c.stage);
+        EXPECT_EQ(Main::stageSize(), c.stage);
         EXPECT_EQ(std::tie(Main::APP_SCALE, Main::GAP, Main::SMALL_VERY_FONT_SIZE, Main::SMALL_FONT_SIZE,
                            Main::MIDDLE_FONT_SIZE, Main::BIG_FONT_SIZE, Main::HEADER_HEIGHT,
                            Main::SIZE_SYMBOL, Main::SIZE_ICON),

@@ -1,4 +1,5 @@
 #include "display/Quad.h"
+#include "display/StageFit.h"
 #include "display/time/Tween.h"
 #include "platform/Http.h"
 #include "platform/SqlConnection.h"
@@ -14,6 +15,7 @@ namespace pictureboard {
 namespace {
 
 using testing::ElementsAre;
+using testing::Not;
 using enum TouchPhase;
 
 class Tree : public testing::Test, public TestStage {
@@ -237,6 +239,75 @@ TEST_F(Tree, AShownWindowDrawsOnlyWhenSomethingVisibleChanges)
 
     window.hide();
     EXPECT_TRUE(waitUntil([] { return !frameClock().isRunning(); }));
+}
+
+TEST_F(Tree, AResizedWindowShowsTheWholeStageInItsMiddleAndTouchesLandWhereItIsDrawn)
+{
+    constexpr Rgb kRed = 0xFF0000;
+    constexpr Rgb kBlue = 0x0000FF;
+    Quad* corner = addQuad(stage(), {300, 200, 100, 100});
+    corner->setColor(kRed);
+    addQuad(stage(), {0, -100, 400, 100})->setColor(kBlue);
+    const auto& heard = listenTo(corner);
+
+    // Turned: the stage shows at 3/4 of its size, 87 pixels from the window's top.
+    resizeWindow({300, 400});
+    EXPECT_EQ(stage().size(), QSize(400, 300));
+    const QImage shown = windowShot();
+    ASSERT_EQ(shown.size(), QSize(300, 400));
+    EXPECT_THAT(shown.pixel(262, 275) & kWhite, IsNearColor(kRed, 2));
+    EXPECT_THAT(shown.pixel(100, 150) & kWhite, IsNearColor(kWhite, 2));
+    for (const QPoint outside : {QPoint(150, 40), QPoint(150, 82), QPoint(150, 320)}) {
+        EXPECT_THAT(shown.pixel(outside) & kWhite, Not(IsNearColor(kBlue, 60))) << outside.y();
+        EXPECT_THAT(shown.pixel(outside) & kWhite, Not(IsNearColor(kWhite, 60))) << outside.y();
+    }
+
+    // Where the corner shows, and where the stage's middle shows.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {262, 275});
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {150, 200});
+    EXPECT_THAT(heard, ElementsAre(Began, Ended));
+
+    resizeWindow({400, 300});
+    EXPECT_EQ(differingShare(windowShot(), screenshot()), 0);
+}
+
+/// Answers where its caret is, in the window's units of a stage that fills the window.
+class CaretAt : public Quad {
+public:
+    bool handleInput(QEvent& event) override
+    {
+        if (event.type() != QEvent::InputMethodQuery)
+            return false;
+        static_cast<QInputMethodQueryEvent&>(event).setValue(Qt::ImCursorRectangle, QRectF(300, 200, 10, 20));
+        return true;
+    }
+};
+
+TEST_F(Tree, TheInputMethodFindsTheCaretWhereTheStageShowsIt)
+{
+    stage().setFocus(stage().add<CaretAt>());
+    resizeWindow({300, 400});
+    QInputMethodQueryEvent query(Qt::ImCursorRectangle);
+    QCoreApplication::sendEvent(&window, &query);
+    EXPECT_EQ(query.value(Qt::ImCursorRectangle).toRectF(), QRectF(225, 237, 7.5, 15));
+}
+
+TEST(StageFit, TheWholeStageShowsAsLargeAsItFitsInTheMiddleOnWholePixels)
+{
+    struct Case {
+        QSize stage, window;
+        QRectF area;
+    };
+    for (const auto& [stage, window, area] : {Case{{1280, 800}, {1280, 800}, {0, 0, 1280, 800}},
+                                              Case{{1280, 800}, {800, 1280}, {0, 390, 800, 500}},
+                                              Case{{1280, 800}, {2560, 800}, {640, 0, 1280, 800}},
+                                              Case{{1280, 800}, {641, 401}, {0, 0, 641, 400.625}},
+                                              Case{{800, 1280}, {1281, 800}, {390, 0, 500, 800}}}) {
+        const StageFit fit(stage, window);
+        EXPECT_EQ(fit.area(), area) << window.width() << 'x' << window.height();
+        EXPECT_EQ(fit.toStage(fit.toWindow({123, 456})), QPointF(123, 456));
+        EXPECT_EQ(fit.transform().mapRect(QRectF({0, 0}, stage)), area);
+    }
 }
 
 }  // namespace

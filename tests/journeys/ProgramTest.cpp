@@ -33,17 +33,24 @@ QString built(const QString& name)
     return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
+Rgb screenPixel(QPoint point)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixel(0, 0) &
+           kWhite;
+}
+
 /// Without a window manager, a new window lies in the screen's corner or in its middle.
 bool screenShows(Rgb color)
 {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return std::ranges::any_of(std::array{QPoint(400, 240), screen->geometry().center()}, [&](QPoint point) {
-        return (screen->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixel(0, 0) & kWhite) == color;
-    });
+    const QPoint middle = QGuiApplication::primaryScreen()->geometry().center();
+    return std::ranges::any_of(std::array{QPoint(400, 240), middle},
+                               [&](QPoint point) { return screenPixel(point) == color; });
 }
 
-/// Lets the program show a background that only that edition's database names, and asks it to end.
-void expectRuns(const QString& path, const QString& locale, const QStringList& arguments, Rgb background)
+/// Lets the program show a background that only that edition's database names, and asks it to end. The
+/// background must show at each of the points, too.
+void expectRuns(const QString& path, const QString& locale, const QStringList& arguments, Rgb background,
+                const QStringList& variables = {}, const QList<QPoint>& covered = {})
 {
     SCOPED_TRACE(path.toStdString());
     Journey journey({.locale = locale});
@@ -51,8 +58,10 @@ void expectRuns(const QString& path, const QString& locale, const QStringList& a
     const int startsBefore = Main::STARTS_APP;
     journey.quit();
 
-    Program program(path, arguments);
+    Program program(path, arguments, variables);
     waitUntil([&] { return screenShows(background) || program.state() == QProcess::NotRunning; });
+    for (const QPoint point : covered)
+        EXPECT_EQ(screenPixel(point), background) << point.x() << ", " << point.y();
     program.terminate();
     EXPECT_EQ(program.status(), 0) << program.readAllStandardError().toStdString();
 
@@ -65,6 +74,9 @@ TEST(Program, BothEditionsRunFromTheBuildFolderAndFromAnyPrefix)
 {
     expectRuns(built("pictureboard"), "en", {}, 0x123456);
     expectRuns(built("pictureboard-ru"), "ru", {"--window", "800x480"}, 0x234567);
+    // Qt sizes a window in whole units of its own, 1707 × 1067 here, which would be a pixel too many.
+    expectRuns(built("pictureboard"), "en", {"--window", "2560x1600"}, 0x567890, {"QT_SCALE_FACTOR=1.5"},
+               {{1280, 0}, {1280, 1599}, {2559, 800}});
 
     const QTemporaryDir folder;
     Program install(PICTUREBOARD_CMAKE, {"--install", built("."), "--prefix", folder.filePath("prefix")});

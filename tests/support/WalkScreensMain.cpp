@@ -1,8 +1,10 @@
 // Walks the whole application through every screen, at every stage size and in both editions, writes a
-// screenshot of each as NAME-WIDTH-EDITION.png, and fails on a picture shown larger than its file. Further
-// arguments pick editions or widths:
+// screenshot of each as NAME-SIZE-EDITION.png and one with the window turned while the screen is open as
+// NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file (on the stages
+// of the first five sizes, for which the pictures are made), a control that lies partly outside the window
+// and a text that is cut. Further arguments pick editions or stage sizes:
 //
-//     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560]...
+//     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560|800x1280|...]...
 
 #include "app/menus/MainMenu.h"
 #include "browsers/catalogue/AffirmationPanel.h"
@@ -25,16 +27,39 @@ using namespace pictureboard;
 
 namespace {
 
-constexpr QSize kSizes[] = {{800, 480}, {1024, 768}, {1280, 800}, {1920, 1080}, {2560, 1600}};
+/// The first are named by their width alone, as they always were.
+constexpr QSize kSizes[] = {{800, 480},  {1024, 768},  {1280, 800}, {1920, 1080}, {2560, 1600},
+                            {800, 1280}, {1600, 2560}, {2560, 800}, {640, 400}};
+constexpr int kSizesNamedByWidth = 5;
 constexpr auto kDescription =
     "Walks the whole application through every screen, at every stage size and in both editions, and writes\n"
-    "a screenshot of each into FOLDER as NAME-WIDTH-EDITION.png. It fails on a picture of the application\n"
-    "that shows larger than its file. Each PICK keeps one edition (en, ru) or one stage width (800, 1024,\n"
-    "1280, 1920, 2560); without one of a kind, all of that kind are walked.";
+    "a screenshot of each into FOLDER as NAME-SIZE-EDITION.png, and one with the window turned while the\n"
+    "screen is open as NAME-turned-WIDTHxHEIGHT-EDITION.png. It fails on a picture of the application that\n"
+    "shows larger than its file, a control that lies partly outside the window, and a text that is cut.\n"
+    "Each PICK keeps one edition (en, ru) or one stage SIZE (800, 1024, 1280, 1920, 2560, 800x1280,\n"
+    "1600x2560, 2560x800, 640x400); without one of a kind, all of that kind are walked.";
 constexpr int kSiteSymbols = 20;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
 constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
+
+/// The elements of the board show at whatever size and place the user gives them, and the play modes move
+/// them.
+bool isPartOfBoard(const DisplayObject* object)
+{
+    return qobject_cast<const Element*>(object) != nullptr;
+}
+
+bool isNamedByWidth(QSize size)
+{
+    return std::ranges::find(kSizes, size) - std::begin(kSizes) < kSizesNamedByWidth;
+}
+
+QString sizeName(QSize size)
+{
+    return isNamedByWidth(size) ? QString::number(size.width())
+                                : QString("%1x%2").arg(size.width()).arg(size.height());
+}
 
 /// A landscape photo with something in it to cut out.
 QImage samplePhoto()
@@ -61,22 +86,40 @@ public:
         samplePhoto().save(*device.photoToPick);
     }
 
+    /// Takes the screen as it is, and again with the window turned while it is open.
     void shot(const QString& name)
     {
         settle();
-        const QString file = m_folder.filePath(
-            QString("%1-%2-%3.png").arg(name, QString::number(Main::STAGE_WIDTH), Main::LOCALE));
-        if (!screenshot().save(file))
-            std::cerr << "Cannot write " << qPrintable(file) << '\n';
+        const QSize size = stage().size();
+        const QString file =
+            m_folder.filePath(QString("%1-%2-%3.png").arg(name, sizeName(size), Main::LOCALE));
+        save(screenshot(), file);
         if (const QStringList shrunk = shrunkTexts(); !shrunk.isEmpty())
             std::cout << qPrintable(file) << " shrinks: " << qPrintable(shrunk.join(" | ")) << '\n'
                       << std::flush;
-        // The elements of the board show at whatever size the user gives them, and the play modes move them.
-        const auto isElement = [](const DisplayObject* object) {
-            return qobject_cast<const Element*>(object);
-        };
-        for (const QString& picture : enlargedPictures(&currentStage(), isElement))
-            ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
+        if (const QStringList shortened = shortenedTexts(); !shortened.isEmpty())
+            std::cout << qPrintable(file) << " shortens: " << qPrintable(shortened.join(" | ")) << '\n'
+                      << std::flush;
+        // The pictures are made for the landscape stages of today: on the others an enlarged one is noted.
+        for (const QString& picture : enlargedPictures(&currentStage(), isPartOfBoard)) {
+            if (isNamedByWidth(size))
+                ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
+            else
+                std::cout << qPrintable(file) << " enlarges " << qPrintable(picture) << '\n' << std::flush;
+        }
+        expectWhole(file, QRectF({0, 0}, size), {});
+
+        resizeWindow(size.transposed());
+        const QString turned = m_folder.filePath(QString("%1-turned-%2x%3-%4.png")
+                                                     .arg(name)
+                                                     .arg(size.height())
+                                                     .arg(size.width())
+                                                     .arg(Main::LOCALE));
+        save(windowShot(), turned);
+        // Nothing shows outside the stage's place in the window, which lies within it.
+        const StageFit& fit = stageWindow().fit();
+        expectWhole(turned, fit.area() & QRectF({0, 0}, size.transposed()), fit.transform());
+        resizeWindow(size);
     }
 
     /// Taps away the hint that a screen shows the first time, after its picture is taken, and waits while
@@ -122,6 +165,21 @@ public:
     }
 
 private:
+    static void save(const QImage& picture, const QString& file)
+    {
+        if (!picture.save(file))
+            std::cerr << "Cannot write " << qPrintable(file) << '\n';
+    }
+
+    /// Every control within reach and every text whole, in the window's area.
+    static void expectWhole(const QString& file, const QRectF& area, const QTransform& fromStage)
+    {
+        for (const QString& control : controlsPartlyOutside(area, fromStage))
+            ADD_FAILURE() << qPrintable(file) << " leaves part of " << qPrintable(control) << " outside";
+        for (const QString& text : cutTexts(area, fromStage, &currentStage(), isPartOfBoard))
+            ADD_FAILURE() << qPrintable(file) << " cuts " << qPrintable(text);
+    }
+
     QDir m_folder;
 };
 
@@ -375,8 +433,8 @@ int main(int argc, char** argv)
     const QStringList picks = arguments.words().mid(1);
     for (const QString& pick : picks) {
         if (!editions.contains(pick) &&
-            std::ranges::none_of(kSizes, [&](QSize size) { return QString::number(size.width()) == pick; }))
-            arguments.fail(QString("'%1' is neither an edition nor a stage width.").arg(pick));
+            std::ranges::none_of(kSizes, [&](QSize size) { return sizeName(size) == pick; }))
+            arguments.fail(QString("'%1' is neither an edition nor a stage size.").arg(pick));
     }
     const QApplication application(argc, argv);
     const QDir folder(arguments.words().first());
@@ -391,7 +449,7 @@ int main(int argc, char** argv)
     };
     for (const QString& edition : editions) {
         for (const QSize size : kSizes) {
-            if (picked(edition, true) && picked(QString::number(size.width()), false))
+            if (picked(edition, true) && picked(sizeName(size), false))
                 walk({.size = size, .locale = edition}, folder);
         }
     }

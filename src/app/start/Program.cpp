@@ -32,13 +32,11 @@ QSize screenPixels()
 void show(StageWindow& window, bool fullScreen)
 {
     window.setIcon(QIcon(applicationFolder() + "/assets/start/icon.png"));
-    if (fullScreen) {
+    if (fullScreen)
         window.showFullScreen();
-        return fitNativeSize(window, screenPixels());
-    }
-    window.setMinimumSize(window.size());
-    window.setMaximumSize(window.size());
-    window.show();
+    else
+        window.show();
+    fitNativeSize(window, fullScreen ? screenPixels() : window.stage().size());
 }
 
 int runInWindow(std::optional<QSize> size)

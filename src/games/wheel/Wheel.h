@@ -12,6 +12,7 @@ class Wheel : public Container {
 public:
     Wheel(double radius, int numSectors);
 
+    double radius() const { return m_radius; }
     int numSectors() const { return int(m_icons.size()); }
     /// Fills an empty sector. A picture that is still loading shows once its image has arrived.
     void setIcon(int id, std::unique_ptr<Picture> icon);

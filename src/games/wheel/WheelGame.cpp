@@ -11,13 +11,23 @@
 namespace pictureboard {
 namespace {
 
-constexpr double kRadiusShare = 0.3;  ///< Of the stage's height.
+constexpr double kRadiusShare = 0.3;  ///< Of the stage's shorter side.
+/// The wheel and the verdict lie side by side along the stage's longer side, which must be this much longer
+/// than the shorter one to hold them.
+constexpr double kLeastLengthening = 4.0 / 3;
 /// The frame's picture has its opening a little left of its middle: the margin there, in gaps.
 constexpr double kLeftMargin = 0.8;
 
+bool isUpright()
+{
+    return Main::STAGE_HEIGHT > Main::STAGE_WIDTH;
+}
+
 double wheelRadius()
 {
-    return std::trunc(kRadiusShare * Main::STAGE_HEIGHT);
+    const double shorter = std::min(Main::STAGE_WIDTH, Main::STAGE_HEIGHT);
+    const double longer = std::max(Main::STAGE_WIDTH, Main::STAGE_HEIGHT);
+    return std::trunc(kRadiusShare * std::min(shorter, longer / kLeastLengthening));
 }
 
 double frameSide()
@@ -47,7 +57,10 @@ WheelGame::WheelGame(const std::vector<Picture*>& pictures)
     // The plain look of a header, as high on a low screen as on any other, with a larger title.
     header()->setStyleName(MyTheme::HEADER);
     header()->setBackground(Skin::color(Main::COLORS.blue.header));
-    body()->setLayout(Row{.gap = Main::GAP, .horizontal = Align::Center, .vertical = Align::Center});
+    if (isUpright())
+        body()->setLayout(Column{.gap = Main::GAP, .horizontal = Align::Center, .vertical = Align::Center});
+    else
+        body()->setLayout(Row{.gap = Main::GAP, .horizontal = Align::Center, .vertical = Align::Center});
     Wheel* wheel = addFramedWheel(2 * std::min(int(pictures.size()), MAX_PAIRS));
     fillSectors(*wheel, pictures);
 

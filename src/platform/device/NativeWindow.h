@@ -6,9 +6,9 @@
 namespace pictureboard {
 
 /// Gives a shown window exactly so many physical pixels. Qt sizes windows in whole logical units, so at a
-/// scale such as 1.5 it can only make one a pixel larger or smaller than a 2560 × 1600 screen; where no
-/// window manager sets the size of a full-screen window, this sets it on the display server. A window that
-/// has the size already, and a platform other than X11, are left as they are.
+/// scale such as 1.5 it can only make one a pixel larger or smaller than a 2560 × 1600 screen or a window
+/// asked for at that size; this sets the size on the display server. A window that has the size already,
+/// and a platform other than X11, are left as they are.
 void fitNativeSize(QWindow& window, QSize pixels);
 
 }  // namespace pictureboard

@@ -51,7 +51,8 @@ bool showSymbolCategory(Journey& app, int row)
 
 QPointF onWheel(double down)
 {
-    return find<Wheel>()->localToGlobal({}) + QPointF(0.2 * Main::STAGE_HEIGHT, down);
+    const Wheel* wheel = find<Wheel>();
+    return wheel->localToGlobal({}) + QPointF(2 * wheel->radius() / 3, down);
 }
 
 void spinWheelToRest(Journey& app, double fling)

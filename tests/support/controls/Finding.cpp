@@ -4,6 +4,10 @@
 #include "display/assets/AssetStore.h"
 #include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
+#include "kit/ranges/Slider.h"
+#include "kit/text/TextInput.h"
+
+#include <QRawFont>
 
 namespace pictureboard {
 namespace {
@@ -64,6 +68,76 @@ DisplayObject* findTopmost(const DisplayObject* root, Predicate matches)
     return found == candidates.rend() ? nullptr : buttonAround(*found);
 }
 
+bool liesInLeftOut(const DisplayObject* object, const std::function<bool(const DisplayObject*)>& isLeftOut)
+{
+    for (const DisplayObject* around = object; isLeftOut && around; around = around->parentContainer()) {
+        if (isLeftOut(around))
+            return true;
+    }
+    return false;
+}
+
+/// A pixel, which rounding and antialiased edges may take.
+constexpr double kEdgeAllowed = 1;
+
+/// The part of a rectangle of an object's space that its containers' clips let show, on the stage.
+QRectF shownPartOf(const DisplayObject* object, const QRectF& rect)
+{
+    QRectF shown = object->transformTo(nullptr).mapRect(rect);
+    for (const Container* around = object->parentContainer(); around; around = around->parentContainer()) {
+        if (around->clipRect())
+            shown &= around->transformTo(nullptr).mapRect(*around->clipRect());
+    }
+    return shown;
+}
+
+bool liesPartlyOutside(const QRectF& shown, const QRectF& area)
+{
+    return !shown.isEmpty() && shown.intersects(area) &&
+           !area.marginsAdded(QMarginsF() + kEdgeAllowed).contains(shown);
+}
+
+QString labelOf(const DisplayObject* object)
+{
+    const QString kind = object->metaObject()->className();
+    const QStringList texts = shownTexts(object);
+    if (!texts.isEmpty())
+        return QString("%1 \"%2\"").arg(kind, texts.first());
+    for (const Image* image : findAll<Image>(object)) {
+        if (const QString origin = image->texture().origin(); !origin.isEmpty())
+            return QString("%1 %2").arg(kind, origin);
+    }
+    return kind;
+}
+
+constexpr QChar kEllipsis(0x2026);
+
+/// What of the text shows, where it is shortened; null where it shows whole.
+std::optional<QString> shortenedTo(const TextField& field)
+{
+    const QString shown = field.block().layout().text();
+    if (!shown.endsWith(kEllipsis) || QString(field.text()).replace("\r\n", "\n").endsWith(kEllipsis))
+        return std::nullopt;
+    return shown.chopped(1).trimmed();
+}
+
+/// Where the text's glyphs are drawn, in the field's space: its lines are higher than the glyphs.
+QRectF inkOf(const TextField& field)
+{
+    const TextBlock& block = field.block();
+    QRectF ink;
+    for (const GlyphCluster& cluster : block.clusters()) {
+        for (const QGlyphRun& run : cluster.runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
+                ink |= run.rawFont().boundingRect(glyphs[index]).translated(positions[index]);
+        }
+    }
+    const double scale = block.layoutScale();
+    return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
+}
+
 }  // namespace
 
 std::vector<DisplayObject*> shownIn(const DisplayObject* root)
@@ -106,23 +180,55 @@ QStringList shrunkTexts(const DisplayObject* root)
     return texts;
 }
 
+QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStage, const DisplayObject* root)
+{
+    QStringList controls;
+    for (const DisplayObject* object : shownIn(root)) {
+        const bool isControl = qobject_cast<const Button*>(object) ||
+                               qobject_cast<const TextInput*>(object) || qobject_cast<const Slider*>(object);
+        if (isControl && !isTransparent(object) &&
+            liesPartlyOutside(fromStage.mapRect(shownPartOf(object, object->ownBounds())), area))
+            controls.append(labelOf(object));
+    }
+    return controls;
+}
+
+QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const DisplayObject* root,
+                     const std::function<bool(const DisplayObject*)>& isLeftOut)
+{
+    QStringList texts;
+    for (const TextField* field : findAll<TextField>(root)) {
+        if (field->text().trimmed().isEmpty() || isTransparent(field) || liesInLeftOut(field, isLeftOut))
+            continue;
+        if (const std::optional<QString> shown = shortenedTo(*field); shown && shown->isEmpty())
+            texts.append(QString("\"%1\" is shortened to nothing").arg(field->text()));
+        else if (liesPartlyOutside(fromStage.mapRect(shownPartOf(field, inkOf(*field))), area))
+            texts.append(QString("\"%1\" runs out").arg(field->text()));
+    }
+    return texts;
+}
+
+QStringList shortenedTexts(const DisplayObject* root)
+{
+    QStringList texts;
+    for (const TextField* field : findAll<TextField>(root)) {
+        if (shortenedTo(*field))
+            texts.append(field->text());
+    }
+    return texts;
+}
+
 QStringList enlargedPictures(const DisplayObject* root,
                              const std::function<bool(const DisplayObject*)>& isLeftOut)
 {
-    const auto liesInLeftOut = [&](const DisplayObject* object) {
-        for (const DisplayObject* around = object; isLeftOut && around; around = around->parentContainer()) {
-            if (isLeftOut(around))
-                return true;
-        }
-        return false;
-    };
     const QRectF stage({0, 0}, currentStage().size());
     QStringList pictures;
     for (const Image* image : findAll<Image>(root)) {
         // A site's pictures come at whatever size it serves; a nine-sliced skin is meant to stretch.
         const Texture& texture = image->texture();
         if (!texture || texture.origin().contains("://") || qobject_cast<const NineSliceImage*>(image) ||
-            isTransparent(image) || !image->boundsIn(nullptr).intersects(stage) || liesInLeftOut(image))
+            isTransparent(image) || !image->boundsIn(nullptr).intersects(stage) ||
+            liesInLeftOut(image, isLeftOut))
             continue;
         // A repeated texture shows each of its copies at its texture scale.
         const auto* tiled = qobject_cast<const TiledImage*>(image);

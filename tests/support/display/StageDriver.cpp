@@ -1,6 +1,8 @@
 #include "support/display/StageDriver.h"
 
 #include "display/Snapshot.h"
+#include "display/gpu/Painter.h"
+#include "display/gpu/RenderTexture.h"
 #include "display/time/Clock.h"
 #include "platform/PendingWork.h"
 
@@ -144,7 +146,8 @@ void StageDriver::pinch(QLineF first, QLineF second, double seconds)
 
 void StageDriver::turnWheel(QPointF point, int notches)
 {
-    QWheelEvent event(point, point, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
+    const QPointF at = inWindow(point);
+    QWheelEvent event(at, at, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_window, &event);
     settle();
@@ -165,15 +168,37 @@ void StageDriver::type(const QString& text)
     settle();
 }
 
+void StageDriver::resizeWindow(QSize pixels)
+{
+    const QSize before = m_window->size();
+    m_window->resize(pixels / m_window->devicePixelRatio());
+    // A window that is never shown hears of its size from nobody else.
+    QResizeEvent event(m_window->size(), before);
+    QCoreApplication::sendEvent(m_window, &event);
+    settle();
+}
+
 QImage StageDriver::screenshot()
 {
     settle();
     return copyStage(stage());
 }
 
+QImage StageDriver::windowShot()
+{
+    settle();
+    return drawToImage(m_window->pixelSize(), [&](Painter& painter) { m_window->paint(painter); })
+        .convertToFormat(QImage::Format_RGBX8888);
+}
+
 void StageDriver::loseContext()
 {
     ASSERT_TRUE(m_window->gpu().open());
+}
+
+QPointF StageDriver::inWindow(QPointF stagePoint) const
+{
+    return m_window->fit().toWindow(stagePoint) / m_window->devicePixelRatio();
 }
 
 void StageDriver::sendTouches(const std::map<int, QEventPoint::State>& changes)
@@ -185,11 +210,11 @@ void StageDriver::sendTouches(const std::map<int, QEventPoint::State>& changes)
         if (change == changes.end())
             sequence.stationary(finger);
         else if (change->second == QEventPoint::Pressed)
-            sequence.press(finger, position.toPoint());
+            sequence.press(finger, inWindow(position).toPoint());
         else if (change->second == QEventPoint::Released)
-            sequence.release(finger, position.toPoint());
+            sequence.release(finger, inWindow(position).toPoint());
         else
-            sequence.move(finger, position.toPoint());
+            sequence.move(finger, inWindow(position).toPoint());
     }
     sequence.commit(false);
     settle();

@@ -16,6 +16,7 @@ public:
     explicit StageDriver(StageWindow& window) { drive(window); }
 
     Stage& stage() { return m_window->stage(); }
+    StageWindow& stageWindow() { return *m_window; }
 
     /// Waits until all background work has been delivered, disposed objects are deleted and layout is done.
     void settle();
@@ -46,7 +47,12 @@ public:
     void type(const QString& text);
     void back() { key(Qt::Key_Back); }
 
+    /// Gives the window another size in pixels, as a person who resizes it or turns the device does.
+    void resizeWindow(QSize pixels);
+    /// Everything that the stage shows; opaque.
     QImage screenshot();
+    /// All of the window, with the stage where it shows in it.
+    QImage windowShot();
     Rgb pixel(QPointF point) { return screenshot().pixel(point.toPoint()) & kWhite; }
     /// Destroys the GPU context and makes a new one.
     void loseContext();
@@ -58,6 +64,8 @@ protected:
 
 private:
     void sendTouches(const std::map<int, QEventPoint::State>& changes);
+    /// Where a point of the stage lies in the window, in Qt's units.
+    QPointF inWindow(QPointF stagePoint) const;
 
     StageWindow* m_window = nullptr;
     std::map<int, QPointF> m_fingers;
