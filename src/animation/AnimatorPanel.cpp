@@ -1,7 +1,7 @@
 #include "animation/AnimatorPanel.h"
 
 #include "controls/buttons/ToggleButton.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "services/SoundManager.h"
@@ -16,9 +16,8 @@ constexpr double kHintTime = 5;
 
 void playMusic()
 {
-    SoundManager& sounds = SoundManager::getInstance();
-    sounds.addSound(kMusic, Sound::load("assets/sound/music.mp3"));
-    sounds.playSound(kMusic, 1, kMusicRepetitions);
+    sounds().addSound(kMusic, Sound::load("assets/sound/music.mp3"));
+    sounds().playSound(kMusic, 1, kMusicRepetitions);
 }
 
 }  // namespace
@@ -44,13 +43,13 @@ void AnimatorPanel::initialize()
 
 void AnimatorPanel::addButtons()
 {
-    connect(add<NewMenuButton>("notif_error"), &Button::triggered, this, &Disposable::dispose);
+    connect(add<IconButton>("notif_error"), &Button::triggered, this, &Disposable::dispose);
 
     auto* randomBut = add<ToggleButton>("btn_random_on", "btn_random");
     randomBut->setOn(false);
     connect(randomBut, &ToggleButton::changed, this, &AnimatorPanel::setRandomSwitching);
 
-    connect(add<NewMenuButton>("pat_density"), &Button::triggered, this,
+    connect(add<IconButton>("pat_density"), &Button::triggered, this,
             [this] { m_animator.setMode(nextMotion(mode())); });
 }
 
@@ -75,7 +74,7 @@ void AnimatorPanel::switchAtRandom()
 
 void AnimatorPanel::finish()
 {
-    SoundManager::getInstance().fadeOut(kMusic, Animator::CLOSE_TIME);
+    sounds().fadeOut(kMusic, Animator::CLOSE_TIME);
     m_animator.setMode(AnimationMode::None);
 }
 

@@ -24,13 +24,13 @@ MainPage::MainPage()
     , m_board(add<Board>())
     , m_menu(add<MainMenu>(m_board->tools()))
     , m_playModes(new PlayModes(*m_board, *m_menu))
-    , m_elementActions(new ElementActions(*m_board, *m_menu->optBut()))
+    , m_elementActions(new ElementActions(*m_board, *m_menu->optionsButton()))
     , m_loader(new TemplateLoader(*m_board, *m_background))
     , m_snapshot(new BoardSnapshot(*m_board, *m_menu))
 {
-    connect(m_menu->menuBut(), &Button::triggered, this, &MainPage::askForDrawer);
-    m_board->tools().keepHandlesClearOf(*m_menu->menuBut());
-    m_board->tools().keepHandlesClearOf(*m_menu->optBut());
+    connect(m_menu->drawerButton(), &Button::triggered, this, &MainPage::askForDrawer);
+    m_board->tools().keepHandlesClearOf(*m_menu->drawerButton());
+    m_board->tools().keepHandlesClearOf(*m_menu->optionsButton());
     connect(m_snapshot, &BoardSnapshot::taken, this,
             [this](const QString& imageUrl) { showSaveDialog(*m_board, imageUrl); });
     answerBackKey(*this);
@@ -83,7 +83,7 @@ void MainPage::run(MenuCommand command)
 
 void MainPage::startTutorial(bool first)
 {
-    pictureboard::startTutorial(*this, *m_board, *m_menu->menuBut(), first);
+    pictureboard::startTutorial(*this, *m_board, *m_menu->drawerButton(), first);
 }
 
 void MainPage::askForDrawer()

@@ -22,7 +22,7 @@ void BoardBackground::show(const QString& value)
 {
     if (m_load)
         m_load->dispose();
-    const BackgroundType type = typeBG(value);
+    const BackgroundType type = backgroundType(value);
     if (type == BackgroundType::Color) {
         m_backQ->setColor(backgroundColor(value));
         return replaceBack(nullptr);

@@ -1,7 +1,7 @@
 #include "board/BoardSnapshot.h"
 
 #include "board/Board.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/stores/UserFiles.h"

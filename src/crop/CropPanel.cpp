@@ -1,8 +1,8 @@
 #include "crop/CropPanel.h"
 
 #include "controls/buttons/ToggleButton.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/Toast.h"
 #include "crop/CropMarker.h"
 #include "crop/FreeHandView.h"
 #include "crop/RectangleView.h"

@@ -6,7 +6,7 @@
 namespace pictureboard {
 
 class FreeHandView;
-class NewMenuButton;
+class IconButton;
 class RectangleView;
 
 /// The screen on which a part is cut out of a picture, by a rectangle or by an outline, and is saved as one
@@ -37,7 +37,7 @@ private:
     Container* m_views = add<Container>();
     RectangleView* m_rectangleView = nullptr;
     FreeHandView* m_freeHandView = nullptr;
-    NewMenuButton* m_clearButton = nullptr;
+    IconButton* m_clearButton = nullptr;
     Guard<DisplayObject> m_busy;
 };
 

@@ -1,9 +1,9 @@
 #include "crop/PhotoRoad.h"
 
 #include "board/Board.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/Overlays.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/Overlays.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/Toast.h"
 #include "crop/CropPanel.h"
 #include "data/Loc.h"
 #include "data/Main.h"

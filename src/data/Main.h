@@ -142,8 +142,6 @@ public:
     // The edition.
     /// Chooses "en" or "ru" and takes that edition's build settings.
     static void setEdition(const QString& locale);
-    /// Takes other settings for the edition than the build's, such as those of a site on this machine.
-    static void setEditionSettings(const EditionSettings& settings) { state.edition = settings; }
 
     // The layout metrics.
     /// Computes the layout metrics for a stage of this size: called where the stage is measured.

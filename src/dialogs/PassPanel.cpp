@@ -1,7 +1,7 @@
 #include "dialogs/PassPanel.h"
 
 #include "controls/buttons/TextButton.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "data/Password.h"
 #include "kit/text/TextInput.h"

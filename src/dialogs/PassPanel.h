@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 
 namespace pictureboard {
 

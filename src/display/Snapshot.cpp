@@ -45,7 +45,7 @@ QImage copyAsBitmapData(DisplayObject& object, double valueY)
     return capture(object, transform * root.transform(), bounds.size(), Qt::transparent);
 }
 
-QImage copyAsBitmapData3(DisplayObject& object, bool transparentBackground)
+QImage copyInOwnSpace(DisplayObject& object, bool transparentBackground)
 {
     currentStage().prepareFrame();
     const QRectF bounds = object.ownBounds();

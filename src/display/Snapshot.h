@@ -16,7 +16,7 @@ class Stage;
 QImage copyAsBitmapData(DisplayObject& object, double valueY = 0);
 
 /// The object in its own space, whatever its position, scale and rotation, at full opacity.
-QImage copyAsBitmapData3(DisplayObject& object, bool transparentBackground = false);
+QImage copyInOwnSpace(DisplayObject& object, bool transparentBackground = false);
 
 /// Everything that the stage shows; opaque.
 QImage copyStage(Stage& stage);

@@ -1,6 +1,6 @@
 #include "drawing/DrawPanel.h"
 
-#include "controls/dialogs/Overlays.h"
+#include "controls/popups/Overlays.h"
 #include "display/Bitmaps.h"
 #include "display/Snapshot.h"
 #include "drawing/DrawCanvas.h"

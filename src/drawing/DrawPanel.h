@@ -6,7 +6,7 @@
 namespace pictureboard {
 
 class DrawCanvas;
-class NewMenuButton;
+class IconButton;
 
 /// The drawing screen: a canvas and a column of buttons, to be shown over the board without hiding it.
 class DrawPanel : public Container {
@@ -28,10 +28,10 @@ private:
     void finish();
 
     DrawCanvas* m_canvas;
-    NewMenuButton* m_lineButton = nullptr;
-    NewMenuButton* m_patternButton = nullptr;
-    NewMenuButton* m_undoButton = nullptr;
-    NewMenuButton* m_deleteButton = nullptr;
+    IconButton* m_lineButton = nullptr;
+    IconButton* m_patternButton = nullptr;
+    IconButton* m_undoButton = nullptr;
+    IconButton* m_deleteButton = nullptr;
 };
 
 }  // namespace pictureboard

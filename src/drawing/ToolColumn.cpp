@@ -11,9 +11,9 @@ ToolColumn::ToolColumn()
     setPosition({std::round(Main::STAGE_WIDTH - Main::SIZE_ICON - Main::GAP), std::round(Main::GAP)});
 }
 
-NewMenuButton* ToolColumn::addButton(const QString& iconName, std::function<void()> action)
+IconButton* ToolColumn::addButton(const QString& iconName, std::function<void()> action)
 {
-    auto* button = add<NewMenuButton>(iconName);
+    auto* button = add<IconButton>(iconName);
     connect(button, &Button::triggered, this, std::move(action));
     return button;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 
 namespace pictureboard {
 
@@ -12,7 +12,7 @@ public:
     ToolColumn();
 
     /// Takes the name of an asset.
-    NewMenuButton* addButton(const QString& iconName, std::function<void()> action);
+    IconButton* addButton(const QString& iconName, std::function<void()> action);
 };
 
 }  // namespace pictureboard

@@ -15,20 +15,20 @@ constexpr auto kTutorialLink = "###";
 constexpr auto kMailScheme = "mailto:";
 constexpr int kMostFeedRows = 50;
 
-QList<AdvItem> leadingSomewhere(QList<AdvItem> items)
+QList<LinkItem> leadingSomewhere(QList<LinkItem> items)
 {
-    items.removeIf([](const AdvItem& item) { return item.url.isEmpty(); });
+    items.removeIf([](const LinkItem& item) { return item.url.isEmpty(); });
     return items;
 }
 
-AdvItem localEntry(const QString& key, const QString& icon, const QString& url)
+LinkItem localEntry(const QString& key, const QString& icon, const QString& url)
 {
     return {loc(key), loc(key + "_DESC"), icon, url};
 }
 
-QList<AdvItem> localApps()
+QList<LinkItem> localApps()
 {
-    QList<AdvItem> apps;
+    QList<LinkItem> apps;
     for (const QString& setting : std::as_const(Main::OTHER_APPS)) {
         const QStringList fields = setting.split('|');
         apps.append(
@@ -43,9 +43,9 @@ QString safeLink(const QString& text)
     return text.startsWith(kMailScheme) ? safeLabel(text.section('?', 0, 0)) : safeWebAddress(text);
 }
 
-QList<AdvItem> feedApps(const QList<XmlFields>& rows)
+QList<LinkItem> feedApps(const QList<XmlFields>& rows)
 {
-    QList<AdvItem> apps;
+    QList<LinkItem> apps;
     for (const XmlFields& row : rows) {
         if (row["id"].trimmed() == Main::AD_ID)
             continue;
@@ -59,7 +59,7 @@ QList<AdvItem> feedApps(const QList<XmlFields>& rows)
 
 }  // namespace
 
-bool AdvItem::startsTutorial() const
+bool LinkItem::startsTutorial() const
 {
     return url == kTutorialLink;
 }
@@ -78,14 +78,14 @@ void LinkLists::requestFeed()
     });
 }
 
-QList<AdvItem> LinkLists::webCollection() const
+QList<LinkItem> LinkLists::webCollection() const
 {
     const QString mail = Main::CONTACT_MAIL.isEmpty() ? QString() : kMailScheme + Main::CONTACT_MAIL;
     return leadingSomewhere({localEntry("LINK_SITE", Main::LOCALE + "/adv/btn_web.png", Main::ASSETS_URL),
                              localEntry("LINK_MAIL", Main::LOCALE + "/adv/btn_mail.png", mail)});
 }
 
-QList<AdvItem> LinkLists::tutCollection() const
+QList<LinkItem> LinkLists::tutCollection() const
 {
     return leadingSomewhere(
         {localEntry("LINK_GUIDE", "assets/tutorial/youtube.jpg", Main::GUIDE_VIDEO_URL),

@@ -5,14 +5,14 @@
 namespace pictureboard {
 
 /// One entry of a link list.
-struct AdvItem {
+struct LinkItem {
     QString name;
     QString desc;
     QString icon;  ///< An address in the application folder or on the web.
     QString url;   ///< For Device::openLink(), unless it starts the tutorial.
 
     bool startsTutorial() const;
-    bool operator==(const AdvItem&) const = default;
+    bool operator==(const LinkItem&) const = default;
 };
 
 /// The information screen's three lists. They hold only entries that lead somewhere, so any may be empty but
@@ -28,17 +28,17 @@ public:
     void requestFeed();
 
     /// The maker's other applications.
-    const QList<AdvItem>& appCollection() const { return m_apps; }
+    const QList<LinkItem>& appCollection() const { return m_apps; }
     /// The maker's site and mail address.
-    QList<AdvItem> webCollection() const;
+    QList<LinkItem> webCollection() const;
     /// The video guides and the tutorial.
-    QList<AdvItem> tutCollection() const;
+    QList<LinkItem> tutCollection() const;
 
 signals:
     void appCollectionFilled();
 
 private:
-    QList<AdvItem> m_apps;
+    QList<LinkItem> m_apps;
     HttpCall m_feedCall;
 };
 

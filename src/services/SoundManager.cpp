@@ -16,7 +16,7 @@ struct SoundManager::Play {
     }
 };
 
-SoundManager& SoundManager::getInstance()
+SoundManager& sounds()
 {
     static SoundManager instance;
     return instance;

@@ -16,8 +16,6 @@ namespace pictureboard {
 /// stay with the play that they began on, whatever happens to its id.
 class SoundManager : public QObject {
 public:
-    static SoundManager& getInstance();
-
     void addSound(const QString& id, const Sound& sound);
     /// Forgets the sound without stopping it.
     Result<> removeSound(const QString& id);
@@ -53,5 +51,8 @@ private:
     QHash<QString, Sound> m_sounds;
     QHash<QString, std::shared_ptr<Play>> m_plays;
 };
+
+/// The program's sounds, made on first use.
+SoundManager& sounds();
 
 }  // namespace pictureboard

@@ -1,6 +1,6 @@
 #include "tutorial/Tutorial.h"
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "display/Image.h"
@@ -85,10 +85,9 @@ void Tutorial::addPerson(Person person)
 
 void Tutorial::playMusic()
 {
-    SoundManager& sounds = SoundManager::getInstance();
-    sounds.addSound(kMusic, Sound::load("assets/sound/music.mp3"));
+    sounds().addSound(kMusic, Sound::load("assets/sound/music.mp3"));
     if (Main::MUSIC)
-        sounds.playSound(kMusic, 1, kMusicRepetitions);
+        sounds().playSound(kMusic, 1, kMusicRepetitions);
 }
 
 void Tutorial::begin()
@@ -107,7 +106,7 @@ void Tutorial::begin()
     m_caption->setPosition({-m_caption->width(), -m_caption->height()});
     connect(m_caption.get(), &Disposable::disposing, this, &Tutorial::close);
 
-    m_cancelBut = popUps().show<NewMenuButton>(PopUpOptions::floating(), "btn_cancel");
+    m_cancelBut = popUps().show<IconButton>(PopUpOptions::floating(), "btn_cancel");
     m_cancelBut->validate();
     m_cancelBut->setPosition({stage()->width() - 0.5 * Main::GAP - m_cancelBut->width(), 0.5 * Main::GAP});
     Disposable::connect(m_cancelBut.get(), &Button::triggered, this, &Tutorial::close);
@@ -188,9 +187,8 @@ bool Tutorial::finish()
     m_drops.stop();
     disposeChildren();
     m_spots.fill(nullptr);
-    SoundManager& sounds = SoundManager::getInstance();
-    if (sounds.soundIsPlaying(kMusic))
-        sounds.fadeOut(kMusic, kMusicFade);
+    if (sounds().soundIsPlaying(kMusic))
+        sounds().fadeOut(kMusic, kMusicFade);
     for (DisplayObject* popUp : shownPopUps()) {
         if (popUp)
             popUp->dispose();

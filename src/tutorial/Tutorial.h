@@ -14,7 +14,7 @@
 namespace pictureboard {
 
 class MaskedSprite;
-class NewMenuButton;
+class IconButton;
 class TextField;
 
 /// The first-start tutorial: 55 seconds of persons, captions, symbols dropping onto a board, screenshots and
@@ -111,7 +111,7 @@ private:
     std::array<Guard<Image>, kPersons.size()> m_persons;
     Guard<TextField> m_caption;
     MaskedSprite* m_veil = nullptr;
-    Guard<NewMenuButton> m_cancelBut;
+    Guard<IconButton> m_cancelBut;
     Guard<Container> m_board;
     Guard<Container> m_strip;
     Job m_drops;

@@ -42,7 +42,7 @@ Tween resizing(Tween tween, Image* image, QSizeF size)
 std::unique_ptr<Image> flatten(Container& container)
 {
     const QRectF area = container.ownBounds();
-    auto picture = std::make_unique<Image>(Texture(copyAsBitmapData3(container, true)));
+    auto picture = std::make_unique<Image>(Texture(copyInOwnSpace(container, true)));
     picture->setSize(area.size());
     picture->setPosition(area.topLeft());
     return picture;

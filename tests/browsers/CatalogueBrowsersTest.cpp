@@ -1,8 +1,8 @@
 #include "browsers/catalogue/AffirmationMyPanel.h"
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
-#include "controls/dialogs/AlertPanelTwoButtons.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/AlertPanelTwoButtons.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/stores/OwnAffirmations.h"
@@ -41,7 +41,7 @@ protected:
 
     QString dismissToast()
     {
-        const auto* toast = find<Notificator>();
+        const auto* toast = find<Toast>();
         const QString text = toast ? toast->text() : QString();
         if (toast)
             tap(toast);
@@ -103,7 +103,7 @@ void expectTheHintBesideTheCategories()
     MainForTests::options().LAST_SELECTED_CATEGORY = MainForTests::options().LAST_SELECTED_CATEGORY_AFF = -1;
     const auto* browser = popUps().showModal<Browser>();
     currentStage().prepareFrame();
-    const auto* hint = find<Notificator>();
+    const auto* hint = find<Toast>();
     ASSERT_TRUE(hint);
     const QRectF place = onStage(*hint);
     EXPECT_TRUE(place.intersected(onStage(browser->categoryList())).isEmpty()) << typeid(Browser).name();

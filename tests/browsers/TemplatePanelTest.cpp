@@ -1,6 +1,6 @@
 #include "browsers/templates/TemplatePanel.h"
 
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/stores/Templates.h"
@@ -128,9 +128,9 @@ TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
     browser.tapCorner();
     EXPECT_EQ(browser.saved->count(), 1);
     EXPECT_TRUE(fileExists(LoadData::userTemplates[0].image));
-    ASSERT_NE(find<Notificator>(), nullptr);
-    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_DELETE") + ' ' + loc("REASON_UNKNOWN"));
-    browser.tap(find<Notificator>());
+    ASSERT_NE(find<Toast>(), nullptr);
+    EXPECT_EQ(find<Toast>()->text(), loc("FAILED_DELETE") + ' ' + loc("REASON_UNKNOWN"));
+    browser.tap(find<Toast>());
 
     queryUserDatabase("DROP TRIGGER refuse");
     browser.tapCorner();
@@ -174,7 +174,7 @@ TEST(TemplatePanelTest, TheStripsAndThePromptFitEveryStage)
         browser.type("wrong");
         browser.saveShot("password");
         browser.tap(findText("OK"));
-        EXPECT_EQ(find<Notificator>()->text(), loc("PASS_ERROR"));
+        EXPECT_EQ(find<Toast>()->text(), loc("PASS_ERROR"));
         EXPECT_EQ(find<TextInput>()->text(), "wrong");
     }
 }

@@ -1,4 +1,4 @@
-#include "controls/buttons/MenuButton.h"
+#include "controls/buttons/DrawerButton.h"
 #include "controls/buttons/TextButton.h"
 #include "controls/buttons/TextureIcon.h"
 #include "controls/buttons/ToggleButton.h"
@@ -38,7 +38,7 @@ struct ButtonsTest : testing::Test {
 
 TEST_F(ButtonsTest, AnIconShrinksAboutItsMiddleAndFadesWhenDisabled)
 {
-    auto* button = show<NewMenuButton>("btn_cancel");
+    auto* button = show<IconButton>("btn_cancel");
     const QSignalSpy triggered(button, &Button::triggered);
     const auto picture = [&] { return button->icon()->image()->boundsIn(button); };
     const QPointF middle = picture().center();
@@ -57,7 +57,7 @@ TEST_F(ButtonsTest, AnIconShrinksAboutItsMiddleAndFadesWhenDisabled)
 
 TEST_F(ButtonsTest, TheGlowShowsOnlyWhileTheButtonIsUp)
 {
-    auto* button = show<NewMenuButton>("btn_draw");
+    auto* button = show<IconButton>("btn_draw");
     const auto looks = [&] {
         screen.press(centerOnStage(button));
         const QImage pressed = screen.screenshot();
@@ -104,7 +104,7 @@ TEST_F(ButtonsTest, AToggleReportsEveryRealChangeAndIsPressedAsOn)
 
 TEST_F(ButtonsTest, TheMenuArrowTurnsHalfRoundAndBack)
 {
-    auto* button = show<MenuButton>();
+    auto* button = show<DrawerButton>();
     const Image* arrow = find<Image>(button);
     ASSERT_EQ(arrow->texture(), assets().texture("btn_menu_arr"));
 
@@ -123,7 +123,7 @@ TEST_F(ButtonsTest, TheMenuArrowTurnsHalfRoundAndBack)
 
 TEST_F(ButtonsTest, TheMenuButtonPulsesFourTimesUnlessItIsUsed)
 {
-    auto* button = show<MenuButton>();
+    auto* button = show<DrawerButton>();
     button->startButtonAnimation();
     EXPECT_EQ(countBeats(button, 10), 0);
     EXPECT_EQ(countBeats(button, 4), 4);

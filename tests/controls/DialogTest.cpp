@@ -1,7 +1,7 @@
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 
-#include "controls/buttons/NewMenuButton.h"
-#include "controls/dialogs/SearchField.h"
+#include "controls/buttons/IconButton.h"
+#include "controls/popups/SearchField.h"
 #include "data/Loc.h"
 #include "kit/panels/PopUps.h"
 #include "kit/text/TextInput.h"

@@ -1,6 +1,6 @@
-#include "controls/dialogs/AlertPanelTwoButtons.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/AlertPanelTwoButtons.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "kit/buttons/Button.h"
 #include "kit/panels/PopUps.h"
@@ -20,7 +20,7 @@ struct MessagesTest : testing::Test {
 TEST_F(MessagesTest, AToastWaitsFadesAndCloses)
 {
     const Guard toast = showToast("Saved", NotifType::Success);
-    const QSignalSpy closed(toast, &Notificator::closed);
+    const QSignalSpy closed(toast, &Toast::closed);
     screen.advance(2.9);
     EXPECT_EQ(toast->bounds(), QRectF(192, 320, 896, 160));
     EXPECT_EQ(screen.pixel({640, 330}), 0x77B3D4);
@@ -37,7 +37,7 @@ TEST_F(MessagesTest, AToastWaitsFadesAndCloses)
 TEST_F(MessagesTest, ATouchClosesOnlyTheTopToastAndOnlyOnce)
 {
     const Guard lower = showToast("First", NotifType::Info, 8);
-    const QSignalSpy closed(showToast("Second", NotifType::Error), &Notificator::closed);
+    const QSignalSpy closed(showToast("Second", NotifType::Error), &Toast::closed);
     screen.tap({640, 330});
     EXPECT_EQ(closed.size(), 1);
 

@@ -1,9 +1,9 @@
 #include "crop/CropPanel.h"
 
 #include "controls/buttons/ToggleButton.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/Overlays.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/Overlays.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/Toast.h"
 #include "crop/CropMarker.h"
 #include "crop/FreeHandView.h"
 #include "crop/PhotoRoad.h"
@@ -105,8 +105,8 @@ TEST_F(Cropping, AFailedWriteKeepsTheScreenOpen)
         const FullDisk full(16);
         tap(findIcon("btn_save"));
     }
-    ASSERT_NE(find<Notificator>(), nullptr);
-    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_PICTURE") + ' ' + loc("REASON_NO_SPACE"));
+    ASSERT_NE(find<Toast>(), nullptr);
+    EXPECT_EQ(find<Toast>()->text(), loc("FAILED_PICTURE") + ' ' + loc("REASON_NO_SPACE"));
     EXPECT_EQ(find<ScreenPreloader>(), nullptr);
     advance(5);
 
@@ -116,8 +116,8 @@ TEST_F(Cropping, AFailedWriteKeepsTheScreenOpen)
         tap(findIcon("btn_save"));
         ASSERT_TRUE(other.execute("COMMIT"));
     }
-    ASSERT_NE(find<Notificator>(), nullptr);
-    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_PICTURE") + ' ' + loc("REASON_BUSY"));
+    ASSERT_NE(find<Toast>(), nullptr);
+    EXPECT_EQ(find<Toast>()->text(), loc("FAILED_PICTURE") + ' ' + loc("REASON_BUSY"));
     EXPECT_TRUE(filesIn("app-storage:/mysymbols").isEmpty()) << "a picture that is not listed is not kept";
     EXPECT_TRUE(saved.isNull());
     EXPECT_NE(panel, nullptr);

@@ -42,7 +42,7 @@ TEST(BackgroundValue, IsToldByItsForm)
         {"", Color, ""},
     };
     for (const auto& [value, type, address] : cases) {
-        EXPECT_EQ(typeBG(value), type) << value.toStdString();
+        EXPECT_EQ(backgroundType(value), type) << value.toStdString();
         EXPECT_EQ(backgroundAddress(value), address) << value.toStdString();
     }
     EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/st_12.jpg");

@@ -1,7 +1,7 @@
 #include "dialogs/save/SavePanel.h"
 
 #include "board/Board.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "dialogs/save/SaveChecks.h"
@@ -52,8 +52,8 @@ TEST(SavePanelTest, PlaceholdersAreNeverSavedAndAPasswordHidesThePreview)
     showSavePanel(screen);
     EXPECT_FALSE(find<Check>()->isSelected()) << "there is no site";
     screen.tap(findText(loc("SAVE_TMPL")));
-    EXPECT_EQ(find<Notificator>()->text(), loc("NEED_TITLE"));
-    screen.tap(find<Notificator>());
+    EXPECT_EQ(find<Toast>()->text(), loc("NEED_TITLE"));
+    screen.tap(find<Toast>());
 
     const std::vector<TextInput*> inputs = findAll<TextInput>();
     const ImageLoader* preview = find<SaveForm>()->childrenOfType<ImageLoader>().at(0);
@@ -93,15 +93,15 @@ TEST(SavePanelTest, EachEntrySharesTheBoardsPictureItsOwnWay)
         const auto share = screen.device.shares.takeLast();
         EXPECT_EQ(share.channel, channel);
         EXPECT_FALSE(share.content.picture.isNull());
-        EXPECT_EQ(find<Notificator>()->type(), NotifType::Success);
-        screen.tap(find<Notificator>());
+        EXPECT_EQ(find<Toast>()->type(), NotifType::Success);
+        screen.tap(find<Toast>());
     }
 
     choose("SEND_ANY");
     EXPECT_TRUE(screen.device.shares.isEmpty()) << "it was picked already";
     screen.device.shareOutcome = ShareOutcome::Unavailable;
     choose("SEND_MAIL");
-    EXPECT_EQ(find<Notificator>()->text(), loc("EMAIL_NOT_AVAILABLE"));
+    EXPECT_EQ(find<Toast>()->text(), loc("EMAIL_NOT_AVAILABLE"));
 }
 
 TEST(SavePanelTest, TheFormFitsEveryStage)

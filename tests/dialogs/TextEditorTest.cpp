@@ -1,7 +1,7 @@
 #include "board/Board.h"
 #include "board/tool/ToolHandles.h"
 #include "controls/color/ColorControl.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "dialogs/text/FontRules.h"
@@ -159,8 +159,8 @@ TEST_F(TextEditors, AFailedRecordLeavesItOpenWithTheElementWritten)
     save();
     EXPECT_NE(find<TextEditorPanel>(), nullptr);
     EXPECT_EQ(text->text(), "Kept");
-    ASSERT_NE(find<Notificator>(), nullptr);
-    EXPECT_EQ(find<Notificator>()->text(), loc("FAILED_TEXT") + ' ' + loc("REASON_UNKNOWN"));
+    ASSERT_NE(find<Toast>(), nullptr);
+    EXPECT_EQ(find<Toast>()->text(), loc("FAILED_TEXT") + ' ' + loc("REASON_UNKNOWN"));
 }
 
 TEST_F(TextEditors, HoweverItEndsTheBoardShowsAgain)

@@ -101,7 +101,7 @@ TEST_F(Render, BlendModesCombineAsNamed)
         inner->setBlendMode(mode);
         inner->add<Quad>(QSizeF(8, 8), kRed, 0.25);
 
-        const QRgb result = copyAsBitmapData3(group, true).pixel(4, 4);
+        const QRgb result = copyInOwnSpace(group, true).pixel(4, 4);
         EXPECT_THAT(result, IsNearColor(premultiplied, 1)) << static_cast<int>(mode);
         EXPECT_NEAR(qAlpha(result), qAlpha(premultiplied), 1) << static_cast<int>(mode);
     }
@@ -126,7 +126,7 @@ TEST_F(Render, SkippingTransparentMarginsLosesNoPixel)
     image.setPosition({7, 9});
     image.setRotation(1);
 
-    EXPECT_EQ(differingShare(copyAsBitmapData3(image, true), ragged, 1), 0);
+    EXPECT_EQ(differingShare(copyInOwnSpace(image, true), ragged, 1), 0);
 }
 
 TEST_F(Render, ManyTexturesShareOneDrawCallAndHiddenLayersCostNone)
@@ -260,14 +260,14 @@ TEST_F(Render, ASnapshotInRootSpaceStartsAtTheBoundsOrTheRootsOrigin)
 TEST_F(Render, ASnapshotInOwnSpaceIsCutOffAtTheStagesSize)
 {
     Image wide{Texture(disc(500, kRed))};
-    const QImage shot = copyAsBitmapData3(wide);
+    const QImage shot = copyInOwnSpace(wide);
 
     EXPECT_EQ(shot.size(), QSize(500, 500));
     EXPECT_EQ(shot.pixel(0, 0), 0xFF000000);
     EXPECT_EQ(shot.pixel(399, 250), 0xFF000000 | kRed);
     EXPECT_EQ(shot.pixel(400, 250), 0U);
     Container empty;
-    EXPECT_TRUE(copyAsBitmapData3(empty).isNull());
+    EXPECT_TRUE(copyInOwnSpace(empty).isNull());
 }
 
 TEST_F(Render, ParticlesFlyUntilTheyAreStopped)

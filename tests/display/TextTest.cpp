@@ -15,7 +15,7 @@ protected:
     static QImage drawn(const QString& text, const TextFormat& format)
     {
         TextField field({600, 150}, text, format);
-        return copyAsBitmapData3(field, true);
+        return copyInOwnSpace(field, true);
     }
 
     static int countPixels(const QImage& image, const std::function<bool(QRgb)>& counts)
@@ -65,7 +65,7 @@ TEST_F(Text, StaysSharpWhenEnlarged)
 {
     Container group;
     group.add<TextField>(QSizeF(60, 20), "Sharp", TextFormat{.size = 12})->setScale(10);
-    const QImage image = copyAsBitmapData3(group, true);
+    const QImage image = copyInOwnSpace(group, true);
 
     const int solid = countPixels(image, [](QRgb pixel) { return qAlpha(pixel) == 255; });
     const int soft = countPixels(image, [](QRgb pixel) { return qAlpha(pixel) % 255 != 0; });

@@ -1,6 +1,6 @@
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "controls/color/ColorControl.h"
-#include "controls/dialogs/Overlays.h"
+#include "controls/popups/Overlays.h"
 #include "data/Loc.h"
 #include "display/time/Random.h"
 #include "drawing/DrawCanvas.h"
@@ -39,10 +39,7 @@ protected:
              slider->localToGlobal({slider->width() * share, slider->height() / 2}));
     }
 
-    static NewMenuButton& button(const QString& icon)
-    {
-        return dynamic_cast<NewMenuButton&>(*findIcon(icon));
-    }
+    static IconButton& button(const QString& icon) { return dynamic_cast<IconButton&>(*findIcon(icon)); }
 };
 
 TEST_F(Drawing, KeepsPointsThatAreFarEnoughApartAndInsideTheStage)

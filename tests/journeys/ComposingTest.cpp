@@ -3,7 +3,7 @@
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/color/ColorControl.h"
 #include "controls/color/Palette.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "dialogs/element/OptionsMenu.h"
 #include "elements/Picture.h"
@@ -96,7 +96,7 @@ private:
     const Browser* openBrowser(MenuCommand command)
     {
         pick(command);
-        const auto* hint = topPopUp<Notificator>();
+        const auto* hint = topPopUp<Toast>();
         if (hint)
             tap(hint);
         const auto* browser = topPopUp<Browser>();

@@ -1,5 +1,5 @@
-#include "dialogs/AdvList.h"
-#include "dialogs/AdvPanel.h"
+#include "dialogs/information/InformationLinks.h"
+#include "dialogs/information/InformationPanel.h"
 #include "elements/Picture.h"
 #include "kit/ranges/PageIndicator.h"
 #include "support/app/Scenes.h"
@@ -41,18 +41,18 @@ TEST(Information, LinksOpenOnTheDeviceAndATouchBesideTheirListClosesIt)
     EXPECT_EQ(app.device.openedLinks, QList<QUrl>({Main::APP_URL, app.site->address()}));
 
     app.tap({20, 400});
-    EXPECT_EQ(app.topPopUp<AdvList>(), nullptr);
+    EXPECT_EQ(app.topPopUp<InformationLinks>(), nullptr);
     app.tapText(loc("ADV_WWW"));
-    EXPECT_EQ(app.topPopUp<AdvList>()->selectedIndex(), 0);
+    EXPECT_EQ(app.topPopUp<InformationLinks>()->selectedIndex(), 0);
     app.back();
 
     // A feed that answers late fills the list that is open.
     app.tapText(loc("ADV_APPS"));
-    EXPECT_EQ(app.topPopUp<AdvList>()->count(), 0);
+    EXPECT_EQ(app.topPopUp<InformationLinks>()->count(), 0);
     app.site->content.addSamples();
     linkLists().requestFeed();
     app.settle();
-    EXPECT_GT(app.topPopUp<AdvList>()->count(), 0);
+    EXPECT_GT(app.topPopUp<InformationLinks>()->count(), 0);
 }
 
 TEST(Information, AListWithoutLinksSaysSoUntilTheyArrive)
@@ -62,7 +62,7 @@ TEST(Information, AListWithoutLinksSaysSoUntilTheyArrive)
         Journey app({.locale = locale, .withSite = true});
         app.pick(MenuCommand::Information);
         app.tapText(loc("ADV_APPS"));
-        const auto* list = app.topPopUp<AdvList>();
+        const auto* list = app.topPopUp<InformationLinks>();
         ASSERT_EQ(list->count(), 0);
         const DisplayObject* line = findText(loc("NO_LINKS_YET"));
         ASSERT_TRUE(line);
@@ -90,8 +90,8 @@ TEST(Information, OnlyTheTutorialEntryStartsANewBoard)
     EXPECT_TRUE(Main::TEMPLATE);
 
     startTutorial(app);
-    EXPECT_EQ(app.topPopUp<AdvList>(), nullptr);
-    EXPECT_EQ(app.topPopUp<AdvPanel>(), nullptr);
+    EXPECT_EQ(app.topPopUp<InformationLinks>(), nullptr);
+    EXPECT_EQ(app.topPopUp<InformationPanel>(), nullptr);
     EXPECT_FALSE(picture);
     EXPECT_FALSE(Main::TEMPLATE);
 }

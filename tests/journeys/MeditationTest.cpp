@@ -1,5 +1,5 @@
 #include "animation/AnimatorPanel.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "support/app/PlayJourney.h"
 #include "support/data/MainForTests.h"
 
@@ -17,7 +17,7 @@ TEST(Meditation, RunsEveryMotionWithMusicAndGivesTheBoardBack)
 {
     PlayJourney app(6);
     app.pick(MenuCommand::Meditation);
-    EXPECT_EQ(app.topPopUp<Notificator>()->text(), loc("STARTS_ANIMATOR"));
+    EXPECT_EQ(app.topPopUp<Toast>()->text(), loc("STARTS_ANIMATOR"));
     EXPECT_EQ(app.soundCount(), 1);
     EXPECT_FALSE(app.drawing->isVisible());
 
@@ -35,7 +35,7 @@ TEST(Meditation, RunsEveryMotionWithMusicAndGivesTheBoardBack)
 
     app.pick(MenuCommand::Meditation);
     EXPECT_EQ(motion(), Cloud);
-    EXPECT_EQ(app.topPopUp<Notificator>(), nullptr);
+    EXPECT_EQ(app.topPopUp<Toast>(), nullptr);
     app.restart();
     EXPECT_EQ(Main::STARTS_ANIMATOR, 1);
 }

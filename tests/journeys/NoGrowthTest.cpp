@@ -6,9 +6,9 @@
 #include "browsers/catalogue/SymbolPanel.h"
 #include "browsers/web/NewSymbolPanel.h"
 #include "crop/CropPanel.h"
-#include "dialogs/AdvList.h"
-#include "dialogs/AdvPanel.h"
 #include "dialogs/PassPanel.h"
+#include "dialogs/information/InformationLinks.h"
+#include "dialogs/information/InformationPanel.h"
 #include "dialogs/save/SavePanel.h"
 #include "display/gpu/Texture.h"
 #include "elements/Picture.h"
@@ -238,7 +238,7 @@ public:
     void visitInformation()
     {
         pick(MenuCommand::Information);
-        const int pages = find<ListBase>(topPopUp<AdvPanel>())->count();
+        const int pages = find<ListBase>(topPopUp<InformationPanel>())->count();
         const auto* dots = find<PageIndicator>();
         for (int page = 0; page < pages; ++page) {
             tap(dots->localToGlobal(dots->dotCenter(page)));
@@ -247,7 +247,7 @@ public:
         for (const char* links : {"ADV_WWW", "ADV_APPS", "ADV_VIDEO"}) {
             SCOPED_TRACE(links);
             tapText(loc(links));
-            EXPECT_NE(topPopUp<AdvList>(), nullptr);
+            EXPECT_NE(topPopUp<InformationLinks>(), nullptr);
             back();
             waitForSlide();
         }

@@ -4,8 +4,8 @@
 #include "board/templates/TemplateLoader.h"
 #include "browsers/own/UserSymbolPanel.h"
 #include "controls/buttons/ToggleButton.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/Toast.h"
 #include "crop/CropMarker.h"
 #include "data/LoadData.h"
 #include "data/stores/OwnSymbols.h"
@@ -208,8 +208,8 @@ TEST_F(OwnPictures, ASymbolThatCannotBeDeletedStaysAndSaysSo)
     settle();
 
     EXPECT_EQ(findAll<UserSymbolRenderer>().size(), 1U);
-    ASSERT_NE(find<Notificator>(), nullptr);
-    EXPECT_TRUE(find<Notificator>()->text().startsWith(loc("FAILED_DELETE")));
+    ASSERT_NE(find<Toast>(), nullptr);
+    EXPECT_TRUE(find<Toast>()->text().startsWith(loc("FAILED_DELETE")));
 }
 
 }  // namespace

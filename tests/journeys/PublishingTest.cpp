@@ -1,4 +1,4 @@
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/ScreenPreloader.h"
 #include "data/LoadData.h"
 #include "dialogs/save/SavePanel.h"
 #include "kit/buttons/Check.h"

@@ -36,8 +36,8 @@ constexpr auto kHang = std::chrono::minutes(3);
 
 /// What a long run has to reach.
 const QStringList kScreens{
-    "AdvList",
-    "AdvPanel",
+    "InformationLinks",
+    "InformationPanel",
     "AffirmationMyPanel",
     "AffirmationPanel",
     "AlertPanelTwoButtons",
@@ -52,7 +52,7 @@ const QStringList kScreens{
     "LayoutGroup",
     "LinePanel",
     "NewSymbolPanel",
-    "Notificator",
+    "Toast",
     "OptionPanel",
     "SavePanel",
     "ScreenPreloader",

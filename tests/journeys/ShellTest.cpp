@@ -1,6 +1,6 @@
 #include "app/menus/MainDrawer.h"
 #include "app/menus/MainMenu.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "display/time/Clock.h"
 #include "elements/Picture.h"
 #include "elements/SimpleTextBox.h"
@@ -76,7 +76,7 @@ TEST(Shell, TheDrawersRowsAreOfOneHeightWithTheirLabelsWhole)
 TEST(Shell, TheArrowFollowsTheDrawerHoweverItMoves)
 {
     Journey app;
-    const MenuButton* button = app.page().menu().menuBut();
+    const DrawerButton* button = app.page().menu().drawerButton();
     const auto expectOpen = [&](bool open) {
         app.waitForSlide();
         EXPECT_EQ(app.drawer().isOpen(), open);
@@ -100,16 +100,16 @@ TEST(Shell, TheCornerButtonsFollowTheSelectionAndEndTheZoom)
     Journey app;
     const MainMenu& menu = app.page().menu();
     const Element* picture = placePicture(app);
-    EXPECT_FALSE(menu.optBut()->isEnabled());
+    EXPECT_FALSE(menu.optionsButton()->isEnabled());
     app.tap(picture);
-    EXPECT_TRUE(menu.optBut()->isEnabled());
+    EXPECT_TRUE(menu.optionsButton()->isEnabled());
     app.tap({1200, 750});
-    EXPECT_FALSE(menu.optBut()->isEnabled());
+    EXPECT_FALSE(menu.optionsButton()->isEnabled());
 
     app.pinch({900, 600, 800, 600}, {1000, 600, 1100, 600});
     app.advance(1);
     ASSERT_GT(app.board().scaleX(), 1);
-    app.tap(menu.menuBut());
+    app.tap(menu.drawerButton());
     EXPECT_TRUE(app.board().transform().isIdentity());
 }
 

@@ -1,4 +1,4 @@
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "display/particles/ParticleSystem.h"
 #include "elements/SimpleTextBox.h"
 #include "elements/TextBox.h"
@@ -58,8 +58,8 @@ TEST(SkyGame, ScoresHitsAndMissesForTwoMinutesAndKeepsARecord)
 {
     PlayJourney app;
     app.pick(MenuCommand::SkyGame);
-    EXPECT_EQ(app.topPopUp<Notificator>()->text(), loc("STARTS_CLOUDGAME"));
-    app.tap(app.topPopUp<Notificator>());
+    EXPECT_EQ(app.topPopUp<Toast>()->text(), loc("STARTS_CLOUDGAME"));
+    app.tap(app.topPopUp<Toast>());
 
     app.tap({640, 5});
     EXPECT_TRUE(findText("Score: 0"));

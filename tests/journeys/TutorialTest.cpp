@@ -124,10 +124,11 @@ TEST(Tutorial, TheFirstStartPlaysItThroughAndLeavesAWelcome)
     app.advance(1.1);
     EXPECT_EQ(app.soundCount(), 0) << "the music has faded out and stopped";
 
-    MenuButton& menuBut = *app.page().menu().menuBut();
+    DrawerButton& drawerButton = *app.page().menu().drawerButton();
     app.advance(8.6);
-    EXPECT_EQ(menuBut.scaleX(), 1);
-    EXPECT_TRUE(app.advanceUntil([&] { return menuBut.scaleX() != 1; }, 0.5)) << "the menu button pulses";
+    EXPECT_EQ(drawerButton.scaleX(), 1);
+    EXPECT_TRUE(app.advanceUntil([&] { return drawerButton.scaleX() != 1; }, 0.5))
+        << "the menu button pulses";
 }
 
 TEST(Tutorial, ItsCancelButtonAndTheBackKeyEndItAtOnce)
@@ -168,8 +169,8 @@ TEST(Tutorial, TheInformationScreensEntryStartsItOnAnEmptyBoardWhichItLeavesEmpt
     app.advanceTo(55);
     EXPECT_TRUE(app.hasEnded());
     EXPECT_TRUE(app.board().sceneElements().empty());
-    const MenuButton& menuBut = *app.page().menu().menuBut();
-    EXPECT_FALSE(app.advanceUntil([&] { return menuBut.scaleX() != 1; }, 12)) << "no pulse";
+    const DrawerButton& drawerButton = *app.page().menu().drawerButton();
+    EXPECT_FALSE(app.advanceUntil([&] { return drawerButton.scaleX() != 1; }, 12)) << "no pulse";
 }
 
 TEST(Tutorial, ASpotPictureThatCannotBeLoadedEndsItBeforeItBegins)

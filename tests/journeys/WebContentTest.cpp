@@ -1,6 +1,6 @@
+#include "browsers/web/AppBanner.h"
 #include "browsers/web/NewSymbolPanel.h"
 #include "browsers/web/Paginator.h"
-#include "dialogs/AdvLayoutGroup.h"
 #include "dialogs/StarControl.h"
 #include "dialogs/VotePanel.h"
 #include "elements/Picture.h"
@@ -160,7 +160,7 @@ TEST(DailySymbolJourney, ItComesOnceADayWhateverTheAnswer)
     app.restart();
     app.settle();
     ASSERT_NE(findText("Star 3"), nullptr);
-    app.tap(find<AdvLayoutGroup>());
+    app.tap(find<AppBanner>());
     EXPECT_EQ(app.device.openedLinks.size(), 1);
     app.tapIcon("btn_cancel");
     EXPECT_EQ(app.topPopUp(), nullptr);

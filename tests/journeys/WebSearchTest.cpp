@@ -1,5 +1,5 @@
 #include "browsers/web/SearchPanel.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/ScreenPreloader.h"
 #include "crop/CropPanel.h"
 #include "elements/Picture.h"
 #include "support/app/WebJourney.h"

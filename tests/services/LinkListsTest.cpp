@@ -10,17 +10,17 @@ using testing::ElementsAre;
 
 class LinkListsTest : public OnlineTest {
 protected:
-    QList<AdvItem> apps()
+    QList<LinkItem> apps()
     {
         lists.requestFeed();
         waitForPendingWork();
         return lists.appCollection();
     }
 
-    static QStringList linksOf(const QList<AdvItem>& items)
+    static QStringList linksOf(const QList<LinkItem>& items)
     {
         QStringList links;
-        for (const AdvItem& item : items) {
+        for (const LinkItem& item : items) {
             EXPECT_FALSE(item.name.isEmpty());
             links.append(item.url);
         }
@@ -35,9 +35,9 @@ TEST_F(LinkListsTest, TheFeedListsTheOtherApplications)
     site.content.feedRows[0].remove("desc");
     const QString icons = site.address() + "/xml/icons/";
     EXPECT_THAT(apps(),
-                ElementsAre(AdvItem{"Application 3", "", icons + "3.png", "https://example.org/apps/3"},
-                            AdvItem{"Application 7", "Another application of ours", icons + "7.png",
-                                    "https://example.org/apps/7"}));
+                ElementsAre(LinkItem{"Application 3", "", icons + "3.png", "https://example.org/apps/3"},
+                            LinkItem{"Application 7", "Another application of ours", icons + "7.png",
+                                     "https://example.org/apps/7"}));
     EXPECT_THAT(site.paths(), ElementsAre("/xml/google_en.xml"));
 }
 
@@ -64,7 +64,7 @@ TEST_F(LinkListsTest, OnlyAFailedFeedGivesWayToTheLocalList)
     for (const auto fault : {CutOff, Endless, Malformed}) {
         site.misbehave("/xml/google_en.xml", fault);
         EXPECT_THAT(apps(),
-                    ElementsAre(AdvItem{"Local", "Ours", "en/adv/local.png", "https://example.org/local"}));
+                    ElementsAre(LinkItem{"Local", "Ours", "en/adv/local.png", "https://example.org/local"}));
     }
 }
 
@@ -73,17 +73,17 @@ TEST_F(LinkListsTest, HoldOnlyEntriesThatLeadSomewhere)
     data.restart();
     EXPECT_TRUE(apps().isEmpty());
     EXPECT_TRUE(lists.webCollection().isEmpty());
-    EXPECT_THAT(lists.tutCollection(), ElementsAre(testing::Property(&AdvItem::startsTutorial, true)));
+    EXPECT_THAT(lists.tutCollection(), ElementsAre(testing::Property(&LinkItem::startsTutorial, true)));
 
     MainForTests::edition().ASSETS_URL = "http://site";
     MainForTests::edition().CONTACT_MAIL = "us@site";
     MainForTests::edition().GUIDE_VIDEO_URL = "http://guide";
     MainForTests::edition().WEIGHT_VIDEO_URL = "http://weight";
     MainForTests::edition().LOVE_VIDEO_URL = "http://love";
-    const QList<AdvItem> entries = lists.webCollection() + lists.tutCollection();
+    const QList<LinkItem> entries = lists.webCollection() + lists.tutCollection();
     EXPECT_THAT(linksOf(entries), ElementsAre("http://site", "mailto:us@site", "http://guide", "###",
                                               "http://weight", "http://love"));
-    for (const AdvItem& entry : entries)
+    for (const LinkItem& entry : entries)
         EXPECT_TRUE(fileExists(entry.icon)) << qPrintable(entry.icon);
 }
 

@@ -9,7 +9,7 @@
 #include "app/menus/MainMenu.h"
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "elements/Element.h"
 #include "kit/ranges/ProgressBar.h"
 #include "kit/text/TextInput.h"
@@ -126,7 +126,7 @@ public:
     /// the screen shows what the hint is about.
     void passHint(const QString& name)
     {
-        if (auto* hint = topPopUp<Notificator>()) {
+        if (auto* hint = topPopUp<Toast>()) {
             shot(name);
             tap(hint);
             advance(kAfterHint);
@@ -190,7 +190,7 @@ void walkDrawer(Walker& app)
         app.openMenu(menu);
         app.shot(name);
     }
-    app.tap(app.page().menu().menuBut());
+    app.tap(app.page().menu().drawerButton());
     app.waitForSlide();
 }
 
@@ -322,7 +322,7 @@ void walkSelection(Walker& app)
     app.shot("board-unselected");
     app.openMenu(Menu::Act);
     app.shot("menu-act-composed");
-    app.tap(app.page().menu().menuBut());
+    app.tap(app.page().menu().drawerButton());
     app.waitForSlide();
 }
 

@@ -1,4 +1,4 @@
-#include "controls/buttons/MenuButton.h"
+#include "controls/buttons/DrawerButton.h"
 #include "controls/buttons/TextButton.h"
 #include "controls/buttons/TextureIcon.h"
 #include "controls/buttons/ToggleButton.h"
@@ -54,9 +54,9 @@ void addStandardControls(LayoutGroup& page)
 void addOwnControls(LayoutGroup& page)
 {
     LayoutGroup* line = addLine(page);
-    line->add<MenuButton>();
-    line->add<NewMenuButton>("btn_draw")->setEnhanced(true);
-    line->add<NewMenuButton>("btn_undo")->setEnabled(false);
+    line->add<DrawerButton>();
+    line->add<IconButton>("btn_draw")->setEnhanced(true);
+    line->add<IconButton>("btn_undo")->setEnabled(false);
     line->add<ToggleButton>("btn_lock", "btn_unlock");
     line->add<TextureIcon>("pt_4");
     line->add<ColorControl>()->setColor(0xFF6347);

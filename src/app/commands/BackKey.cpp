@@ -1,6 +1,6 @@
 #include "app/commands/BackKey.h"
 
-#include "controls/dialogs/AlertPanelTwoButtons.h"
+#include "controls/popups/AlertPanelTwoButtons.h"
 #include "data/Loc.h"
 #include "display/Stage.h"
 #include "kit/panels/PopUps.h"

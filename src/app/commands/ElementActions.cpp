@@ -12,12 +12,12 @@
 
 namespace pictureboard {
 
-ElementActions::ElementActions(Board& board, Button& optBut)
+ElementActions::ElementActions(Board& board, Button& optionsButton)
     : Disposable(&board)
     , m_board(board)
-    , m_optBut(optBut)
+    , m_optionsButton(optionsButton)
 {
-    connect(&optBut, &Button::triggered, this, &ElementActions::openCallout);
+    connect(&optionsButton, &Button::triggered, this, &ElementActions::openCallout);
     connect(&board.tools(), &TransformTools::editRequested, this, [this] { perform(ElementAction::Edit); });
 }
 
@@ -34,7 +34,7 @@ void ElementActions::openCallout()
     if (!tools.target())
         return;
 
-    m_callout = popUps().show<Callout>(PopUpOptions::floating(), &m_optBut, Qt::RightEdge);
+    m_callout = popUps().show<Callout>(PopUpOptions::floating(), &m_optionsButton, Qt::RightEdge);
     auto* menu = m_callout->add<OptionsMenu>(tools.target()->kind());
     connect(menu, &OptionsMenu::chosen, this, &ElementActions::perform);
 

@@ -15,7 +15,7 @@ class ElementActions : public Disposable {
     Q_OBJECT
 
 public:
-    ElementActions(Board& board, Button& optBut);
+    ElementActions(Board& board, Button& optionsButton);
 
     void closeCallout();
 
@@ -24,7 +24,7 @@ private:
     void perform(ElementAction action);
 
     Board& m_board;
-    Button& m_optBut;
+    Button& m_optionsButton;
     Guard<Callout> m_callout;
 };
 

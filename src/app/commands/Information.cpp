@@ -1,14 +1,14 @@
 #include "app/commands/Information.h"
 
-#include "dialogs/AdvPanel.h"
+#include "dialogs/information/InformationPanel.h"
 #include "kit/panels/PopUps.h"
 
 namespace pictureboard {
 
 void showInformation(QObject* context, std::function<void()> tutorialRequested)
 {
-    auto* panel = popUps().showModal<AdvPanel>();
-    QObject::connect(panel, &AdvPanel::tutorialRequested, context, std::move(tutorialRequested));
+    auto* panel = popUps().showModal<InformationPanel>();
+    QObject::connect(panel, &InformationPanel::tutorialRequested, context, std::move(tutorialRequested));
 }
 
 }  // namespace pictureboard

@@ -1,7 +1,7 @@
 #include "app/commands/NewBoard.h"
 
 #include "board/Board.h"
-#include "controls/dialogs/AlertPanelTwoButtons.h"
+#include "controls/popups/AlertPanelTwoButtons.h"
 #include "data/Loc.h"
 
 namespace pictureboard {

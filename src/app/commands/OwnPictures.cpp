@@ -3,7 +3,7 @@
 #include "app/commands/Online.h"
 #include "board/Board.h"
 #include "browsers/own/UserSymbolPanel.h"
-#include "controls/dialogs/Overlays.h"
+#include "controls/popups/Overlays.h"
 #include "crop/PhotoRoad.h"
 #include "drawing/DrawPanel.h"
 

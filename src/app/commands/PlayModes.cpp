@@ -2,7 +2,7 @@
 
 #include "animation/AnimatorPanel.h"
 #include "board/Board.h"
-#include "controls/dialogs/Overlays.h"
+#include "controls/popups/Overlays.h"
 #include "data/Loc.h"
 #include "elements/Picture.h"
 #include "games/sky/CloudGame.h"

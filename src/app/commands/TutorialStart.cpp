@@ -1,7 +1,7 @@
 #include "app/commands/TutorialStart.h"
 
 #include "board/Board.h"
-#include "controls/buttons/MenuButton.h"
+#include "controls/buttons/DrawerButton.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "elements/Picture.h"
@@ -39,18 +39,19 @@ void addWelcome(Board& board)
 
 }  // namespace
 
-void startTutorial(Container& screen, Board& board, MenuButton& menuBut, bool first)
+void startTutorial(Container& screen, Board& board, DrawerButton& drawerButton, bool first)
 {
     device().setKeepAwake(true);
     auto* tutorial = screen.add<Tutorial>(first);
-    Disposable::connect(tutorial, &Tutorial::closed, &board, [&board, &menuBut, tutorial](bool wasFirst) {
-        device().setKeepAwake(false);
-        tutorial->dispose();
-        if (!wasFirst)
-            return;
-        menuBut.startButtonAnimation();
-        addWelcome(board);
-    });
+    Disposable::connect(tutorial, &Tutorial::closed, &board,
+                        [&board, &drawerButton, tutorial](bool wasFirst) {
+                            device().setKeepAwake(false);
+                            tutorial->dispose();
+                            if (!wasFirst)
+                                return;
+                            drawerButton.startButtonAnimation();
+                            addWelcome(board);
+                        });
 }
 
 }  // namespace pictureboard

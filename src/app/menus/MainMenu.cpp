@@ -9,14 +9,15 @@ MainMenu::MainMenu(const TransformTools& tools)
     : LayoutGroup(Column{.gap = Main::GAP})
 {
     setPosition(QPointF(Main::GAP, Main::GAP).toPoint());
-    m_optBut->setEnabled(false);
-    connect(&tools, &TransformTools::changed, this, [this, &tools] { m_optBut->setEnabled(tools.target()); });
+    m_optionsButton->setEnabled(false);
+    connect(&tools, &TransformTools::changed, this,
+            [this, &tools] { m_optionsButton->setEnabled(tools.target()); });
 }
 
 void MainMenu::showDrawerState(bool open)
 {
-    if (m_menuBut->isRotate() != open)
-        m_menuBut->rotate();
+    if (m_drawerButton->isRotate() != open)
+        m_drawerButton->rotate();
 }
 
 }  // namespace pictureboard

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/buttons/MenuButton.h"
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/DrawerButton.h"
+#include "controls/buttons/IconButton.h"
 
 namespace pictureboard {
 
@@ -15,15 +15,15 @@ public:
     /// The options button is enabled while the tool has a target.
     explicit MainMenu(const TransformTools& tools);
 
-    MenuButton* menuBut() const { return m_menuBut; }
-    NewMenuButton* optBut() const { return m_optBut; }
+    DrawerButton* drawerButton() const { return m_drawerButton; }
+    IconButton* optionsButton() const { return m_optionsButton; }
 
     /// Turns the menu button's arrow, unless it already stands as it should.
     void showDrawerState(bool open);
 
 private:
-    MenuButton* m_menuBut = add<MenuButton>();
-    NewMenuButton* m_optBut = add<NewMenuButton>("btn_opt");
+    DrawerButton* m_drawerButton = add<DrawerButton>();
+    IconButton* m_optionsButton = add<IconButton>("btn_opt");
 };
 
 }  // namespace pictureboard

@@ -3,7 +3,7 @@
 #include "app/menus/MainDrawer.h"
 #include "app/start/FailureScreen.h"
 #include "app/start/Preloader.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
 #include "data/Main.h"
@@ -62,7 +62,7 @@ Startup::Startup(QSize stage)
 Startup::~Startup()
 {
     m_window.reset();
-    SoundManager::getInstance().destroy();
+    sounds().destroy();
     assets().clear();
     sharedWorkers().finish();
     Main::reset();

@@ -33,7 +33,7 @@ DrawingFiles addElements(const Board& board, TemplateDraft& draft)
         auto* picture = qobject_cast<Picture*>(listDO[row.depth]);
         if (picture && picture->isDrawing() && needsNewFile(*picture)) {
             row.source = newOwnPictureAddress();
-            draft.drawings[row.source] = copyAsBitmapData3(*picture, true);
+            draft.drawings[row.source] = copyInOwnSpace(*picture, true);
             files.emplace_back(picture, row.source);
         } else if (row.type == ElementKind::TextBox) {
             row.typesymbol = QString::number(storedWhole(row.typesymbol));

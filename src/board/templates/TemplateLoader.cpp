@@ -3,7 +3,7 @@
 #include "board/Board.h"
 #include "board/BoardBackground.h"
 #include "board/templates/ElementRecords.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "data/stores/Templates.h"
 #include "services/site/WebTemplate.h"

@@ -2,8 +2,8 @@
 
 #include "browsers/catalogue/NewTexts.h"
 #include "controls/buttons/TextButton.h"
-#include "controls/dialogs/AlertPanelTwoButtons.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/AlertPanelTwoButtons.h"
+#include "controls/popups/Toast.h"
 #include "data/FailureWords.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"

@@ -1,7 +1,7 @@
 #include "browsers/catalogue/CatalogueBrowser.h"
 
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/SearchField.h"
+#include "controls/popups/SearchField.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "kit/lists/ListBase.h"
 
@@ -51,9 +51,9 @@ void CatalogueBrowser::search(const QString& query)
 void CatalogueBrowser::notify(const QString& text, NotifType type)
 {
     // Over the results rather than in the middle of the stage, where it could hide categories from the user.
-    const Notificator* toast = showToastOver(*m_categories.results, text, type);
+    const Toast* toast = showToastOver(*m_categories.results, text, type);
     if (m_categories.list->selectedIndex() < 0)
-        connect(toast, &Notificator::closed, this, &CatalogueBrowser::revealMoreCategories);
+        connect(toast, &Toast::closed, this, &CatalogueBrowser::revealMoreCategories);
 }
 
 void CatalogueBrowser::revealMoreCategories()

@@ -1,7 +1,7 @@
 #include "browsers/own/UserSymbolPanel.h"
 
 #include "controls/buttons/TextButton.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "crop/PhotoRoad.h"
 #include "data/FailureWords.h"
 #include "data/Loc.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browsers/own/UserSymbolRenderer.h"
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 #include "data/records/SymbolItem.h"
 #include "kit/lists/List.h"
 

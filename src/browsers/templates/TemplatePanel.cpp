@@ -1,6 +1,6 @@
 #include "browsers/templates/TemplatePanel.h"
 
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/FailureWords.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browsers/templates/TemplateItemRenderer.h"
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 #include "data/records/TemplateRows.h"
 #include "kit/lists/List.h"
 

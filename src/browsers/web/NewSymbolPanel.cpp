@@ -1,8 +1,8 @@
 #include "browsers/web/NewSymbolPanel.h"
 
+#include "browsers/web/AppBanner.h"
 #include "controls/buttons/TextButton.h"
 #include "data/Loc.h"
-#include "dialogs/AdvLayoutGroup.h"
 #include "display/assets/AssetStore.h"
 #include "display/time/Random.h"
 #include "platform/device/Device.h"
@@ -72,11 +72,11 @@ void NewSymbolPanel::addButtons()
 
 void NewSymbolPanel::addPromotion()
 {
-    const QList<AdvItem>& apps = linkLists().appCollection();
+    const QList<LinkItem>& apps = linkLists().appCollection();
     if (apps.isEmpty())
         return;
-    const AdvItem& app = apps[randomIndex(int(apps.size()))];
-    auto* banner = body()->add<AdvLayoutGroup>(app.name, app.desc, app.icon);
+    const LinkItem& app = apps[randomIndex(int(apps.size()))];
+    auto* banner = body()->add<AppBanner>(app.name, app.desc, app.icon);
     banner->setWidth(lineWidth());
     connect(banner, &DisplayObject::touched, this, [banner, link = app.url](const TouchEvent& event) {
         if (event.touchOn(banner, TouchPhase::Began))

@@ -1,6 +1,6 @@
 #include "browsers/web/Paginator.h"
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "data/Main.h"
 #include "theme/Metrics.h"
 #include "theme/MyTheme.h"
@@ -55,7 +55,7 @@ void Paginator::setPages(int pages, int currPage)
 
 Button* Paginator::addArrow(const QString& iconName, std::function<int()> target)
 {
-    auto* arrow = add<NewMenuButton>(iconName);
+    auto* arrow = add<IconButton>(iconName);
     connect(arrow, &Button::triggered, this, [this, target = std::move(target)] {
         choose(target());
         scrollToCurrPage();

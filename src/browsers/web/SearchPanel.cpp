@@ -1,9 +1,9 @@
 #include "browsers/web/SearchPanel.h"
 
-#include "controls/buttons/NewMenuButton.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/ScreenPreloader.h"
-#include "controls/dialogs/SearchField.h"
+#include "controls/buttons/IconButton.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/SearchField.h"
+#include "controls/popups/Toast.h"
 #include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "platform/ImageLoading.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "browsers/PictureTile.h"
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 #include "kit/lists/List.h"
 #include "services/ImageSearch.h"
 

@@ -1,7 +1,7 @@
 #include "browsers/web/WebTemplatePanel.h"
 
 #include "browsers/web/Paginator.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "dialogs/VotePanel.h"
 #include "kit/buttons/RadioGroup.h"

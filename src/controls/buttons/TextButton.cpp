@@ -1,6 +1,6 @@
 #include "controls/buttons/TextButton.h"
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
 #include "theme/TextFormats.h"

@@ -5,7 +5,7 @@
 namespace pictureboard {
 
 ToggleButton::ToggleButton(const QString& iconOn, const QString& iconOff)
-    : NewMenuButton(iconOn)
+    : IconButton(iconOn)
 {
     const Texture on = icon()->texture();
     setIcons({.up = assets().texture(iconOff), .down = on, .selected = on});

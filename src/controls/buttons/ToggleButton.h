@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 
 namespace pictureboard {
 
 /// An icon that a tap switches between on and off. It is on at first.
-class ToggleButton : public NewMenuButton {
+class ToggleButton : public IconButton {
     Q_OBJECT
 
 public:

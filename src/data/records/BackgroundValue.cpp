@@ -13,7 +13,7 @@ constexpr int kLongestName = 10;
 
 }  // namespace
 
-BackgroundType typeBG(const QString& value)
+BackgroundType backgroundType(const QString& value)
 {
     if (value.startsWith(kTilePrefix))
         return BackgroundType::Tile;
@@ -24,7 +24,7 @@ BackgroundType typeBG(const QString& value)
 
 QString backgroundAddress(const QString& value)
 {
-    switch (typeBG(value)) {
+    switch (backgroundType(value)) {
     case BackgroundType::Tile:
         return atScale("assets/patterns/" + value + ".jpg", Main::APP_SCALE);
     case BackgroundType::Photo:
@@ -59,8 +59,9 @@ QString colorBackground(Rgb color)
 
 QString backgroundThumbnail(const QString& value)
 {
-    const QString address = typeBG(value) == BackgroundType::Tile ? "assets/patterns/t/" + value + ".jpg"
-                                                                  : Main::LOCALE + "/bg/t/" + value;
+    const QString address = backgroundType(value) == BackgroundType::Tile
+                                ? "assets/patterns/t/" + value + ".jpg"
+                                : Main::LOCALE + "/bg/t/" + value;
     return atScale(address, Main::APP_SCALE);
 }
 

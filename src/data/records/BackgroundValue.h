@@ -11,7 +11,7 @@ namespace pictureboard {
 
 enum class BackgroundType { Tile, Photo, Picture, Color };
 
-BackgroundType typeBG(const QString& value);
+BackgroundType backgroundType(const QString& value);
 
 /// The address of a background's image, for loadImage(), which keeps to the program's two folders whatever
 /// the value holds. A colour has none. A tiled background's is drawn for the stage's scale.

@@ -1,7 +1,7 @@
 #include "dialogs/element/EffectPreview.h"
 
-#include "controls/dialogs/Dialog.h"
-#include "controls/dialogs/Overlays.h"
+#include "controls/popups/Dialog.h"
+#include "controls/popups/Overlays.h"
 #include "display/time/Tween.h"
 
 namespace pictureboard {

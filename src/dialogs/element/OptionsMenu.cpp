@@ -27,7 +27,7 @@ Button* OptionsMenu::addButton(ElementAction action)
         {ElementAction::MirrorVer, "btn_mirror_ver"},
     };
     if (action != ElementAction::Lock)
-        return add<NewMenuButton>(kIcons[action]);
+        return add<IconButton>(kIcons[action]);
     m_lock = add<ToggleButton>("btn_lock", "btn_unlock");
     return m_lock;
 }

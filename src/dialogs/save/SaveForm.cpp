@@ -1,6 +1,6 @@
 #include "dialogs/save/SaveForm.h"
 
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "data/records/TemplateRows.h"

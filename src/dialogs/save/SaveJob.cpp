@@ -2,8 +2,8 @@
 
 #include "board/Board.h"
 #include "board/templates/ElementRecords.h"
-#include "controls/dialogs/Notificator.h"
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/ScreenPreloader.h"
+#include "controls/popups/Toast.h"
 #include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/Main.h"

@@ -1,7 +1,7 @@
 #include "dialogs/save/SharePicker.h"
 
 #include "controls/buttons/TextButton.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "display/assets/AssetStore.h"
 #include "platform/ImageLoading.h"

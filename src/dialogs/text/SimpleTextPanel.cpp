@@ -1,6 +1,6 @@
 #include "dialogs/text/SimpleTextPanel.h"
 
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/FailureWords.h"
 #include "data/Loc.h"
 #include "data/stores/OwnAffirmations.h"

@@ -1,7 +1,7 @@
 #include "games/sky/CloudGame.h"
 
-#include "controls/buttons/NewMenuButton.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/buttons/IconButton.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "games/sky/CloudWinPanel.h"
 #include "games/sky/Sky.h"
@@ -41,8 +41,8 @@ CloudGame::CloudGame(const std::vector<Element*>& elements)
 
 void CloudGame::initialize()
 {
-    SoundManager::getInstance().addSound(kHitSound, Sound::load("assets/sound/pop.mp3"));
-    SoundManager::getInstance().addSound(kMissSound, Sound::load("assets/sound/miss.mp3"));
+    sounds().addSound(kHitSound, Sound::load("assets/sound/pop.mp3"));
+    sounds().addSound(kMissSound, Sound::load("assets/sound/miss.mp3"));
     m_timer = wallClock().repeatCall(this, 1, [this] { countSecond(); });
     showHintOnce(Hint::CloudGame, loc("STARTS_CLOUDGAME"), kHintTime);
 }
@@ -64,14 +64,14 @@ void CloudGame::addControls()
     }
 
     const double margin = Main::GAP / 2;
-    auto* cancelButton = add<NewMenuButton>("btn_cancel");
+    auto* cancelButton = add<IconButton>("btn_cancel");
     setAnchors(cancelButton, {.left = margin, .top = margin});
     connect(cancelButton, &Button::triggered, this, &Disposable::dispose);
 }
 
 void CloudGame::addPoints(int points, const QString& sound)
 {
-    SoundManager::getInstance().playSound(sound);
+    sounds().playSound(sound);
     m_score += points;
     m_scoreLabel->setText(captioned(loc("SCORE"), m_score));
 }

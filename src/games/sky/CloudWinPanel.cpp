@@ -1,6 +1,6 @@
 #include "games/sky/CloudWinPanel.h"
 
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "data/records/SymbolStem.h"
 #include "display/assets/AssetStore.h"
@@ -55,11 +55,10 @@ void CloudWinPanel::celebrate()
     fireworks->setScale(kFireworksScale * Main::APP_SCALE);
     fireworks->start();
 
-    SoundManager::getInstance().addSound(kFireworksSound, Sound::load("assets/sound/firework.mp3"));
-    SoundManager::getInstance().playSound(kFireworksSound);
+    sounds().addSound(kFireworksSound, Sound::load("assets/sound/firework.mp3"));
+    sounds().playSound(kFireworksSound);
     // Fireworks that have ended already have nothing left to stop.
-    connect(this, &Disposable::disposing, this,
-            [] { std::ignore = SoundManager::getInstance().stopSound(kFireworksSound); });
+    connect(this, &Disposable::disposing, this, [] { std::ignore = sounds().stopSound(kFireworksSound); });
 }
 
 void CloudWinPanel::addContent(const QString& title)

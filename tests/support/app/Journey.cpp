@@ -94,7 +94,7 @@ void Journey::tapRow(ListBase& list, int index)
 void Journey::openMenu(Menu menu)
 {
     if (!drawer().isOpen()) {
-        tap(page().menu().menuBut());
+        tap(page().menu().drawerButton());
         waitForSlide();
     }
     ASSERT_TRUE(drawer().isOpen());

@@ -1,6 +1,6 @@
 #include "support/app/SavingJourney.h"
 
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/stores/UserFiles.h"
 #include "dialogs/save/SavePanel.h"
@@ -116,7 +116,7 @@ void SavingJourney::pickSaved(int index)
 
 QString SavingJourney::takeToast()
 {
-    const auto* toast = topPopUp<Notificator>();
+    const auto* toast = topPopUp<Toast>();
     if (!toast)
         return {};
     const QString text = toast->text();

@@ -2,7 +2,7 @@
 
 #include "board/templates/TemplateLoader.h"
 #include "browsers/catalogue/SymbolPanel.h"
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "games/sky/CloudWinPanel.h"
 #include "games/sky/Sky.h"
@@ -21,7 +21,7 @@ constexpr double kResultSeconds = 1.5;  ///< Long enough for the fireworks to ri
 
 void passHint(Journey& app)
 {
-    if (const auto* hint = app.topPopUp<Notificator>())
+    if (const auto* hint = app.topPopUp<Toast>())
         app.tap(hint);
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 #include "services/LinkLists.h"
 
 namespace pictureboard {
 
 /// The information screen: five pictures to leaf through, the way to the store's page, and three lists of
 /// links.
-class AdvPanel : public Dialog {
+class InformationPanel : public Dialog {
     Q_OBJECT
 
 public:
-    AdvPanel();
+    InformationPanel();
 
 signals:
     /// The user picked the tutorial's entry, and the screen is closing.
@@ -20,13 +20,13 @@ signals:
 private:
     enum class Links { Web, Apps, Videos };
 
-    static QList<AdvItem> itemsOf(Links links);
+    static QList<LinkItem> itemsOf(Links links);
 
     /// Returns its width.
     double addCarousel();
     void addButtons(double width);
     void showLinks(Links links);
-    void follow(const AdvItem& item, DisplayObject& list);
+    void follow(const LinkItem& item, DisplayObject& list);
 
     /// A list that is shown again has kept its selection.
     std::optional<Links> m_lastLinks;

@@ -1,4 +1,4 @@
-#include "controls/dialogs/Notificator.h"
+#include "controls/popups/Toast.h"
 
 #include "data/Main.h"
 #include "display/Geometry.h"
@@ -33,7 +33,7 @@ Rgb barColor(NotifType type)
 
 }  // namespace
 
-Notificator::Notificator(const QString& text, NotifType type, double seconds)
+Toast::Toast(const QString& text, NotifType type, double seconds)
     : LayoutGroup(Row{.gap = Main::GAP, .vertical = Align::Center})
     , m_text(text)
     , m_type(type)
@@ -47,23 +47,23 @@ Notificator::Notificator(const QString& text, NotifType type, double seconds)
     add<Label>(text, MyTheme::NOTIF_LABEL)->setStretch();
 
     tween(this, kFadeTime).alpha(0).delay(seconds).then([this] { close(); });
-    connect(this, &Notificator::touched, this, &Notificator::close);
+    connect(this, &Toast::touched, this, &Toast::close);
 }
 
-void Notificator::close()
+void Toast::close()
 {
     emit closed();
     dispose();
 }
 
-Notificator* showToast(const QString& text, NotifType type, double seconds)
+Toast* showToast(const QString& text, NotifType type, double seconds)
 {
-    return popUps().show<Notificator>({.modal = false}, text, type, seconds);
+    return popUps().show<Toast>({.modal = false}, text, type, seconds);
 }
 
-Notificator* showToastOver(const Control& area, const QString& text, NotifType type, double seconds)
+Toast* showToastOver(const Control& area, const QString& text, NotifType type, double seconds)
 {
-    auto* toast = popUps().show<Notificator>(PopUpOptions::floating(), text, type, seconds);
+    auto* toast = popUps().show<Toast>(PopUpOptions::floating(), text, type, seconds);
     const auto place = [toast, area = QPointer<const Control>(&area)] {
         if (!area)
             return;

@@ -1,6 +1,6 @@
-#include "controls/dialogs/ScreenPreloader.h"
+#include "controls/popups/ScreenPreloader.h"
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "data/Main.h"
 #include "kit/panels/PopUps.h"
 #include "theme/MyTheme.h"
@@ -16,7 +16,7 @@ ScreenPreloader::ScreenPreloader(const QString& text, CancelButton cancelButton)
     if (cancelButton == CancelButton::Hidden)
         return;
 
-    auto* button = add<NewMenuButton>("btn_cancel");
+    auto* button = add<IconButton>("btn_cancel");
     setAnchors(button, {.top = Main::GAP, .right = Main::GAP});
     connect(button, &Button::triggered, this, [this] {
         emit closed();

@@ -7,14 +7,14 @@
 namespace pictureboard {
 
 /// A toast: a coloured bar with a message, which fades after a while and closes at once when it is touched.
-class Notificator : public LayoutGroup {
+class Toast : public LayoutGroup {
     Q_OBJECT
 
 public:
     static constexpr double kUsualTime = 3;
 
     /// It starts to fade after so many seconds.
-    Notificator(const QString& text, NotifType type, double seconds);
+    Toast(const QString& text, NotifType type, double seconds);
 
     const QString& text() const { return m_text; }
     NotifType type() const { return m_type; }
@@ -31,12 +31,12 @@ private:
 };
 
 /// Shows a toast in the middle of the stage. What lies around it stays in use.
-Notificator* showToast(const QString& text, NotifType type, double seconds = Notificator::kUsualTime);
+Toast* showToast(const QString& text, NotifType type, double seconds = Toast::kUsualTime);
 
 /// Shows a toast in the middle of a part of a screen that it may cover, and keeps it there, whole on the
 /// stage, also while that screen is laid out and placed after asking for it.
-Notificator* showToastOver(const Control& area, const QString& text, NotifType type,
-                           double seconds = Notificator::kUsualTime);
+Toast* showToastOver(const Control& area, const QString& text, NotifType type,
+                     double seconds = Toast::kUsualTime);
 
 /// Shows a hint unless it was shown before.
 void showHintOnce(Hint hint, const QString& text, double seconds);

@@ -1,4 +1,4 @@
-#include "dialogs/AdvList.h"
+#include "dialogs/information/InformationLinks.h"
 
 #include "data/Loc.h"
 #include "data/Main.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr double kShareOfStage = 0.8;
 constexpr double kOverlayAlpha = 0.5;
 
-void showLink(DefaultItemRenderer& row, const AdvItem& link)
+void showLink(DefaultItemRenderer& row, const LinkItem& link)
 {
     row.icon()->setSource(link.icon);
     row.setText(link.name);
@@ -20,7 +20,7 @@ void showLink(DefaultItemRenderer& row, const AdvItem& link)
 
 }  // namespace
 
-AdvList::AdvList()
+InformationLinks::InformationLinks()
     : List(Column{.gap = Main::GAP, .horizontal = Align::Fill}, showLink)
     , m_noLinks(add<Label>(loc("NO_LINKS_YET"), MyTheme::MIDDLE_LABEL))
 {
@@ -32,21 +32,21 @@ AdvList::AdvList()
     setSize(QSizeF(Main::stageSize()) * kShareOfStage);
 }
 
-void AdvList::setLinks(const QList<AdvItem>& links)
+void InformationLinks::setLinks(const QList<LinkItem>& links)
 {
     setItems({links.begin(), links.end()});
     m_noLinks->setVisible(links.isEmpty());
 }
 
-void AdvList::layOut()
+void InformationLinks::layOut()
 {
     List::layOut();
     placeAnchored(m_noLinks, {.left = Main::GAP, .right = Main::GAP, .centerY = 0}, size()).apply();
 }
 
-AdvList* showAdvList(const QList<AdvItem>& links)
+InformationLinks* showInformationLinks(const QList<LinkItem>& links)
 {
-    auto* list = popUps().show<AdvList>({.overlay = Skin::color(kBlack, kOverlayAlpha)});
+    auto* list = popUps().show<InformationLinks>({.overlay = Skin::color(kBlack, kOverlayAlpha)});
     list->setLinks(links);
     DisplayObject* overlay = popUps().overlayOf(list);
     Disposable::connect(overlay, &DisplayObject::touched, list, [overlay, list](const TouchEvent& event) {

@@ -1,4 +1,4 @@
-#include "controls/dialogs/AlertPanelTwoButtons.h"
+#include "controls/popups/AlertPanelTwoButtons.h"
 
 #include "controls/buttons/TextButton.h"
 #include "data/Loc.h"

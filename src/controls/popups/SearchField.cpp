@@ -1,6 +1,6 @@
-#include "controls/dialogs/SearchField.h"
+#include "controls/popups/SearchField.h"
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "data/Main.h"
 #include "kit/text/TextInput.h"
 #include "theme/MyTheme.h"
@@ -27,7 +27,7 @@ SearchField::SearchField(const QString& startingText)
             m_input->setText({});
     });
 
-    auto* button = add<NewMenuButton>("btn_search");
+    auto* button = add<IconButton>("btn_search");
     button->fitHeader();
     connect(button, &Button::triggered, this, &SearchField::search);
 }

@@ -6,11 +6,11 @@ namespace pictureboard {
 
 /// A black banner that promotes one of the maker's other applications. Its owner gives it a width and
 /// listens for touches on it.
-class AdvLayoutGroup : public LayoutGroup {
+class AppBanner : public LayoutGroup {
     Q_OBJECT
 
 public:
-    AdvLayoutGroup(const QString& title, const QString& description, const QString& pictureAddress);
+    AppBanner(const QString& title, const QString& description, const QString& pictureAddress);
 };
 
 }  // namespace pictureboard

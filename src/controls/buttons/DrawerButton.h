@@ -5,11 +5,11 @@
 namespace pictureboard {
 
 /// The button that opens and closes the drawer. Its arrow shows which way the drawer will go.
-class MenuButton : public Button {
+class DrawerButton : public Button {
     Q_OBJECT
 
 public:
-    MenuButton();
+    DrawerButton();
 
     /// Whether the arrow has been turned from where it starts.
     bool isRotate() const { return m_rotated; }

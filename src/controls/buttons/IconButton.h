@@ -5,12 +5,12 @@
 namespace pictureboard {
 
 /// An icon that shrinks while it is pressed and fades while it is disabled.
-class NewMenuButton : public Button {
+class IconButton : public Button {
     Q_OBJECT
 
 public:
     /// Takes the name of an asset.
-    explicit NewMenuButton(const QString& iconName);
+    explicit IconButton(const QString& iconName);
 
     /// Shrinks an icon that would crowd a header.
     void fitHeader();

@@ -1,4 +1,4 @@
-#include "dialogs/AdvLayoutGroup.h"
+#include "browsers/web/AppBanner.h"
 
 #include "data/Main.h"
 #include "kit/ImageLoader.h"
@@ -7,8 +7,7 @@
 
 namespace pictureboard {
 
-AdvLayoutGroup::AdvLayoutGroup(const QString& title, const QString& description,
-                               const QString& pictureAddress)
+AppBanner::AppBanner(const QString& title, const QString& description, const QString& pictureAddress)
     : LayoutGroup(Row{Main::GAP, Align::Center, Align::Center})
 {
     setHeight(0.2 * Main::STAGE_HEIGHT);

@@ -1,9 +1,9 @@
-#include "dialogs/AdvPanel.h"
+#include "dialogs/information/InformationPanel.h"
 
 #include "controls/buttons/TextButton.h"
 #include "data/Loc.h"
 #include "data/PictureScale.h"
-#include "dialogs/AdvList.h"
+#include "dialogs/information/InformationLinks.h"
 #include "kit/ranges/PageIndicator.h"
 #include "platform/device/Device.h"
 #include "theme/MyTheme.h"
@@ -34,7 +34,7 @@ QSize carouselSize(double indicatorHeight)
 
 }  // namespace
 
-AdvPanel::AdvPanel()
+InformationPanel::InformationPanel()
     : Dialog({.colors = Main::COLORS.pink, .title = loc("ADV_MORE_APP"), .slideOutTime = PANEL_PUSH_TIME})
 {
     body()->setLayout(Row{Main::GAP, Align::Center, Align::Center});
@@ -43,14 +43,14 @@ AdvPanel::AdvPanel()
     addButtons(Main::STAGE_WIDTH - carouselWidth - 3 * Main::GAP);
 }
 
-QList<AdvItem> AdvPanel::itemsOf(Links links)
+QList<LinkItem> InformationPanel::itemsOf(Links links)
 {
     if (links == Links::Apps)
         return linkLists().appCollection();
     return links == Links::Web ? linkLists().webCollection() : linkLists().tutCollection();
 }
 
-double AdvPanel::addCarousel()
+double InformationPanel::addCarousel()
 {
     auto* column = body()->add<LayoutGroup>(Column{.gap = Main::GAP, .horizontal = Align::Fill});
     auto* carousel = column->add<List<QString>>(
@@ -70,7 +70,7 @@ double AdvPanel::addCarousel()
     return carousel->width();
 }
 
-void AdvPanel::addButtons(double width)
+void InformationPanel::addButtons(double width)
 {
     auto* column = body()->add<LayoutGroup>(Column{.gap = Main::GAP / 2, .horizontal = Align::Fill});
     column->setWidth(width);
@@ -87,11 +87,11 @@ void AdvPanel::addButtons(double width)
     addButton(loc("ADV_VIDEO"), "btn_video", [this] { showLinks(Links::Videos); });
 }
 
-void AdvPanel::showLinks(Links links)
+void InformationPanel::showLinks(Links links)
 {
     if (std::exchange(m_lastLinks, links) != links)
         m_selectedLink = -1;
-    AdvList* list = showAdvList(itemsOf(links));
+    InformationLinks* list = showInformationLinks(itemsOf(links));
     list->setSelectedIndex(m_selectedLink);
     connect(list, &ListBase::changed, this, [this, list](int index) {
         m_selectedLink = index;
@@ -103,7 +103,7 @@ void AdvPanel::showLinks(Links links)
     }
 }
 
-void AdvPanel::follow(const AdvItem& item, DisplayObject& list)
+void InformationPanel::follow(const LinkItem& item, DisplayObject& list)
 {
     if (!item.startsTutorial())
         return device().openLink(item.url);

@@ -1,4 +1,4 @@
-#include "controls/buttons/MenuButton.h"
+#include "controls/buttons/DrawerButton.h"
 
 #include "display/assets/AssetStore.h"
 #include "display/time/Tween.h"
@@ -24,7 +24,7 @@ constexpr double kHalfBeatTime = 0.3;
 
 }  // namespace
 
-MenuButton::MenuButton()
+DrawerButton::DrawerButton()
     : m_arrow(icon()->add<Image>(assets().texture("btn_menu_arr")))
 {
     setIcon(assets().texture("btn_menu"));
@@ -33,7 +33,7 @@ MenuButton::MenuButton()
     m_arrow->setPosition({icon()->width() * kFirstPose.x, icon()->height() * kArrowY});
 }
 
-void MenuButton::rotate()
+void DrawerButton::rotate()
 {
     m_beatsLeft = 0;
     m_rotated = !m_rotated;
@@ -41,13 +41,13 @@ void MenuButton::rotate()
     tween(m_arrow, kTurnTime).rotation(pose.rotation).x(icon()->width() * pose.x);
 }
 
-void MenuButton::startButtonAnimation()
+void DrawerButton::startButtonAnimation()
 {
     m_beatsLeft = kBeats;
     frameClock().delayCall(this, kPulseDelay, [this] { pulse(); });
 }
 
-void MenuButton::pulse()
+void DrawerButton::pulse()
 {
     if (m_beatsLeft == 0)
         return;

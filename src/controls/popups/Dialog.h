@@ -6,7 +6,7 @@
 
 namespace pictureboard {
 
-class NewMenuButton;
+class IconButton;
 class SearchField;
 class TextButton;
 
@@ -45,7 +45,7 @@ signals:
 protected:
     /// These add to the right of the header. Saving cannot happen once the dialog is closing.
     TextButton* addSaveButton(std::function<void()> save);
-    NewMenuButton* addHeaderButton(const QString& iconName);
+    IconButton* addHeaderButton(const QString& iconName);
     SearchField* addSearchField(const QString& startingText);
 
     /// The close button was pressed.

@@ -1,8 +1,8 @@
-#include "controls/dialogs/Dialog.h"
+#include "controls/popups/Dialog.h"
 
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 #include "controls/buttons/TextButton.h"
-#include "controls/dialogs/SearchField.h"
+#include "controls/popups/SearchField.h"
 #include "data/Loc.h"
 #include "display/Stage.h"
 #include "display/time/Tween.h"
@@ -27,7 +27,7 @@ Dialog::Dialog(const DialogLook& look)
     header()->setGap(Main::GAP);
 
     if (look.closeButton) {
-        auto* button = header()->leftItems()->add<NewMenuButton>("btn_cancel");
+        auto* button = header()->leftItems()->add<IconButton>("btn_cancel");
         button->fitHeader();
         connect(button, &Button::triggered, this, [this] {
             if (!m_closing)
@@ -59,9 +59,9 @@ TextButton* Dialog::addSaveButton(std::function<void()> save)
     return button;
 }
 
-NewMenuButton* Dialog::addHeaderButton(const QString& iconName)
+IconButton* Dialog::addHeaderButton(const QString& iconName)
 {
-    auto* button = header()->rightItems()->add<NewMenuButton>(iconName);
+    auto* button = header()->rightItems()->add<IconButton>(iconName);
     button->fitHeader();
     return button;
 }

@@ -8,11 +8,11 @@ namespace pictureboard {
 
 /// One of the information screen's lists of links, each with its picture, name and description. Without links
 /// it says that there are none yet, for a build without them or a feed that has not answered.
-class AdvList : public List<AdvItem> {
+class InformationLinks : public List<LinkItem> {
 public:
-    AdvList();
+    InformationLinks();
 
-    void setLinks(const QList<AdvItem>& links);
+    void setLinks(const QList<LinkItem>& links);
 
 protected:
     void layOut() override;
@@ -22,6 +22,6 @@ private:
 };
 
 /// Shows it as a modal pop-up, which a touch beside it closes.
-AdvList* showAdvList(const QList<AdvItem>& links);
+InformationLinks* showInformationLinks(const QList<LinkItem>& links);
 
 }  // namespace pictureboard

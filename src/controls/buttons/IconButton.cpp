@@ -1,4 +1,4 @@
-#include "controls/buttons/NewMenuButton.h"
+#include "controls/buttons/IconButton.h"
 
 #include "data/Main.h"
 #include "display/assets/AssetStore.h"
@@ -16,25 +16,25 @@ constexpr double kGlowBlur = 2;
 
 }  // namespace
 
-NewMenuButton::NewMenuButton(const QString& iconName)
+IconButton::IconButton(const QString& iconName)
 {
     setIcon(assets().texture(iconName));
     setIconSide(icon()->texture().width());
 }
 
-void NewMenuButton::fitHeader()
+void IconButton::fitHeader()
 {
     setIconSide(headerIconSide(icon()->texture()));
     setMinTouchSize(QSizeF(Main::HEADER_HEIGHT, Main::HEADER_HEIGHT));
 }
 
-void NewMenuButton::setEnhanced(bool enhanced)
+void IconButton::setEnhanced(bool enhanced)
 {
     if (std::exchange(m_enhanced, enhanced) != enhanced)
         stateChanged();
 }
 
-void NewMenuButton::stateChanged()
+void IconButton::stateChanged()
 {
     Button::stateChanged();
     icon()->image()->setScale(isDown() ? kPressedScale : 1);
@@ -45,7 +45,7 @@ void NewMenuButton::stateChanged()
     icon()->setFilter(glows ? std::make_unique<ShadowFilter>(glow) : nullptr);
 }
 
-void NewMenuButton::setIconSide(double side)
+void IconButton::setIconSide(double side)
 {
     const QSizeF square(side, side);
     icon()->setSize(square);
