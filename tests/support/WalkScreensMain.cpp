@@ -158,10 +158,12 @@ public:
 
     Element* newest() const { return board().sceneElements().back(); }
 
-    /// Moves an element to a point given in shares of the stage.
+    /// Moves the middle of an element to a point given in shares of the stage, by a finger where it takes
+    /// one.
     void moveTo(const Element* element, double x, double y)
     {
-        drag(centerOnStage(element), {x * Main::STAGE_WIDTH, y * Main::STAGE_HEIGHT});
+        const QPointF grab = grabPointOnStage(element);
+        drag(grab, QPointF(x * Main::STAGE_WIDTH, y * Main::STAGE_HEIGHT) + grab - centerOnStage(element));
     }
 
 private:

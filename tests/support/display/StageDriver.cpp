@@ -36,6 +36,38 @@ QPointF centerOnStage(const DisplayObject* object)
     return object->localToGlobal(object->ownBounds().center());
 }
 
+QPointF grabPointOnStage(const DisplayObject* object)
+{
+    constexpr int kSteps = 24;
+    // A finger lands on whole pixels of the window, and may land a little beside the point.
+    constexpr double kLeeway = 4;
+    const auto takes = [object](QPointF point) {
+        for (const QPointF offset : {QPointF(), QPointF(kLeeway, 0), QPointF(-kLeeway, 0),
+                                     QPointF(0, kLeeway), QPointF(0, -kLeeway)}) {
+            const DisplayObject* hit = object->stage()->hitTest(point + offset);
+            if (!hit || !hit->isWithin(object))
+                return false;
+        }
+        return true;
+    };
+    const QPointF middle = centerOnStage(object);
+    if (!object->stage() || takes(middle))
+        return middle;
+    const QRectF area = object->ownBounds();
+    const QTransform toStage = object->transformTo(nullptr);
+    const auto distance = [&middle](QPointF to) { return QLineF(middle, to).length(); };
+    std::optional<QPointF> nearest;
+    for (int row = 0; row < kSteps; ++row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const QPointF point = toStage.map(area.topLeft() + QPointF((column + 0.5) / kSteps * area.width(),
+                                                                       (row + 0.5) / kSteps * area.height()));
+            if (takes(point) && (!nearest || distance(point) < distance(*nearest)))
+                nearest = point;
+        }
+    }
+    return nearest.value_or(middle);
+}
+
 void StageDriver::drive(StageWindow& window)
 {
     m_window = &window;

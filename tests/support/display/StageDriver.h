@@ -74,5 +74,8 @@ private:
 
 /// The middle of an object, on the stage.
 QPointF centerOnStage(const DisplayObject* object);
+/// The point of an object nearest to its middle where a touch lands on it, on the stage; its middle where
+/// none does. An arc text, say, takes touches only near its letters.
+QPointF grabPointOnStage(const DisplayObject* object);
 
 }  // namespace pictureboard
