@@ -7,6 +7,7 @@
 #include "crop/CropPanel.h"
 #include "data/Loc.h"
 #include "data/Main.h"
+#include "display/Stage.h"
 #include "elements/Picture.h"
 #include "platform/ImageLoading.h"
 #include "platform/device/Device.h"
@@ -48,9 +49,11 @@ void choosePhoto(QObject* context, OnDismiss onDismiss, std::function<void(const
 {
     if (!device().canPickPhoto())
         return;
+    // As large as the stage's own rows show in the window, however it is resized or turned.
+    const double toWindow = currentStage().windowScale();
     const PickerLook look{.title = loc("FROM_CR"),
-                          .rowHeight = static_cast<int>(scaled(kRowHeight)),
-                          .fontSize = static_cast<int>(Main::MIDDLE_FONT_SIZE)};
+                          .rowHeight = static_cast<int>(scaled(kRowHeight) * toWindow),
+                          .fontSize = static_cast<int>(Main::MIDDLE_FONT_SIZE * toWindow)};
     device().pickPhoto(look, context, [=, read = std::move(read)](const QString& path) {
         readPhoto(path, context, onDismiss, read);
     });

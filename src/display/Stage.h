@@ -19,6 +19,12 @@ public:
     double height() const override { return m_size.height(); }
     void setSize(QSize size);
 
+    /// How long a unit of the stage shows in the window that shows it, in the units in which the system
+    /// measures windows and what it draws in them: a dialog of the system's that is as large as the stage's
+    /// own rows are shown takes the stage's lengths times this. 1 where no window shows the stage.
+    double windowScale() const { return m_windowScale; }
+    void setWindowScale(double scale) { m_windowScale = scale; }
+
     /// What shows where nothing is drawn.
     Rgb color() const { return m_color; }
     void setColor(Rgb color) { setContent(m_color, color); }
@@ -56,6 +62,7 @@ protected:
 private:
     QSize m_size;
     Rgb m_color = kWhite;
+    double m_windowScale = 1;
     TouchDispatcher m_touches{*this};
     Guard<DisplayObject> m_focus;
     bool m_needsFrame = true;

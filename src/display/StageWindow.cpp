@@ -39,11 +39,11 @@ TouchPhase phaseOf(const QEventPoint& point)
 
 StageWindow::StageWindow(QSize size)
     : m_stage(size)
-    , m_fit(size, size)
 {
     setSurfaceType(OpenGLSurface);
     setFormat(Gpu::surfaceFormat());
     resize(size / devicePixelRatio());
+    fitStage();
 
     m_sinceFrame.start();
     m_frameTimer.setSingleShot(true);
@@ -69,7 +69,7 @@ bool StageWindow::event(QEvent* event)
         drawFrame();
         return true;
     case QEvent::Resize:
-        m_fit = StageFit(m_stage.size(), pixelSize());
+        fitStage();
         m_stage.requestFrame();
         break;
     case QEvent::PlatformSurface:
@@ -106,6 +106,12 @@ bool StageWindow::event(QEvent* event)
         break;
     }
     return QWindow::event(event);
+}
+
+void StageWindow::fitStage()
+{
+    m_fit = StageFit(m_stage.size(), pixelSize());
+    m_stage.setWindowScale(m_fit.scale() / devicePixelRatio());
 }
 
 void StageWindow::followVisibility()

@@ -46,6 +46,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    /// Places the stage in the window's present size.
+    void fitStage();
     void followVisibility();
     void scheduleFrame();
     void drawFrame();

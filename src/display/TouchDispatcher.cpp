@@ -28,6 +28,8 @@ void TouchDispatcher::cancelAll()
 
 void TouchDispatcher::turnWheel(QPointF position, QPointF distance)
 {
+    if (!isOnRoot(position))
+        return;
     WheelEvent event;
     event.distance = distance;
     bubble(m_root.hitTest(position), &DisplayObject::wheeled, event, [](DisplayObject*) { return true; });
@@ -67,7 +69,7 @@ void TouchDispatcher::apply(const TouchReport& report)
             touch->phase = TouchPhase::Moved;
         touch->position = report.position;
         touch->time = std::max(touch->time, time);
-    } else if (report.phase == TouchPhase::Began) {
+    } else if (report.phase == TouchPhase::Began && isOnRoot(report.position)) {
         m_touches.push_back({.id = report.id,
                              .position = report.position,
                              .previousPosition = report.position,
@@ -75,6 +77,11 @@ void TouchDispatcher::apply(const TouchReport& report)
                              .time = time,
                              .target = m_root.hitTest(report.position)});
     }
+}
+
+bool TouchDispatcher::isOnRoot(QPointF position) const
+{
+    return QRectF(0, 0, m_root.width(), m_root.height()).contains(position);
 }
 
 void TouchDispatcher::deliver()

@@ -14,7 +14,9 @@ struct TouchReport {
     double lag = 0;  ///< Seconds between the change and its report: the touch happened that long before.
 };
 
-/// Keeps the current touches of a stage and delivers their changes to the objects they began on.
+/// Keeps the current touches of a stage and delivers their changes to the objects they began on. A finger
+/// that comes down, or a wheel that is turned, outside the stage, where a window shows none of it, touches
+/// nothing, not even what lies beyond the stage's edge; a finger that began on it is followed anywhere.
 class TouchDispatcher {
 public:
     explicit TouchDispatcher(DisplayObject& root);
@@ -31,6 +33,7 @@ public:
 
 private:
     void apply(const TouchReport& report);
+    bool isOnRoot(QPointF position) const;
     void deliver();
     template <typename Event, typename Filter>
     static void bubble(DisplayObject* target, void (DisplayObject::*signal)(Event&), Event& event,

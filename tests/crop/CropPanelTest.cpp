@@ -144,5 +144,22 @@ TEST(PhotoRoad, ALargePhotoIsReadBehindTheBusyScreenWhoseDismissalMayAbandonIt)
     }
 }
 
+TEST(PhotoRoad, TheDevicesPhotoDialogIsAsLargeAsTheStageShowsInItsWindow)
+{
+    TestScreen screen;
+    const auto lookIn = [&](QSize window) {
+        screen.resizeWindow(window);
+        choosePhoto(&screen.stage(), OnDismiss::Abandon, [](const QImage&) {});
+        return *screen.device.pickerLook;
+    };
+    const PickerLook unturned = lookIn({1280, 800});
+    for (const auto& [window, scale] :
+         {std::pair(QSize(640, 400), 0.5), std::pair(QSize(800, 1280), 0.625)}) {
+        const PickerLook look = lookIn(window);
+        EXPECT_NEAR(look.rowHeight, unturned.rowHeight * scale, 1) << window.width();
+        EXPECT_NEAR(look.fontSize, unturned.fontSize * scale, 1) << window.width();
+    }
+}
+
 }  // namespace
 }  // namespace pictureboard

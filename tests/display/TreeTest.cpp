@@ -15,6 +15,7 @@ namespace pictureboard {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 using enum TouchPhase;
 
@@ -247,8 +248,12 @@ TEST_F(Tree, AResizedWindowShowsTheWholeStageInItsMiddleAndTouchesLandWhereItIsD
     constexpr Rgb kBlue = 0x0000FF;
     Quad* corner = addQuad(stage(), {300, 200, 100, 100});
     corner->setColor(kRed);
-    addQuad(stage(), {0, -100, 400, 100})->setColor(kBlue);
+    Quad* beyond = addQuad(stage(), {0, -100, 400, 100});
+    beyond->setColor(kBlue);
     const auto& heard = listenTo(corner);
+    const auto& heardBeyond = listenTo(beyond);
+    int wheeledBeyond = 0;
+    QObject::connect(beyond, &DisplayObject::wheeled, [&](WheelEvent&) { ++wheeledBeyond; });
 
     // Turned: the stage shows at 3/4 of its size, 87 pixels from the window's top.
     resizeWindow({300, 400});
@@ -266,6 +271,12 @@ TEST_F(Tree, AResizedWindowShowsTheWholeStageInItsMiddleAndTouchesLandWhereItIsD
     QTest::mouseClick(&window, Qt::LeftButton, {}, {262, 275});
     QTest::mouseClick(&window, Qt::LeftButton, {}, {150, 200});
     EXPECT_THAT(heard, ElementsAre(Began, Ended));
+    // Where nothing of the stage shows, over what lies beyond its edge.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {150, 40});
+    QWheelEvent wheel({150, 40}, {150, 40}, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window, &wheel);
+    EXPECT_THAT(heardBeyond, IsEmpty());
+    EXPECT_EQ(wheeledBeyond, 0);
 
     resizeWindow({400, 300});
     EXPECT_EQ(differingShare(windowShot(), screenshot()), 0);

@@ -1,8 +1,8 @@
 // Walks the whole application through every screen, at every stage size and in both editions, writes a
 // screenshot of each as NAME-SIZE-EDITION.png and one with the window turned while the screen is open as
 // NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file (on the stages
-// of the first five sizes, for which the pictures are made), a control that lies partly outside the window
-// and a text that is cut. Further arguments pick editions or stage sizes:
+// of the first five sizes, for which the pictures are made), a control that lies partly or wholly outside
+// the window and a text that is cut. Further arguments pick editions or stage sizes:
 //
 //     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560|800x1280|...]...
 
@@ -35,9 +35,9 @@ constexpr auto kDescription =
     "Walks the whole application through every screen, at every stage size and in both editions, and writes\n"
     "a screenshot of each into FOLDER as NAME-SIZE-EDITION.png, and one with the window turned while the\n"
     "screen is open as NAME-turned-WIDTHxHEIGHT-EDITION.png. It fails on a picture of the application that\n"
-    "shows larger than its file, a control that lies partly outside the window, and a text that is cut.\n"
-    "Each PICK keeps one edition (en, ru) or one stage SIZE (800, 1024, 1280, 1920, 2560, 800x1280,\n"
-    "1600x2560, 2560x800, 640x400); without one of a kind, all of that kind are walked.";
+    "shows larger than its file, a control that lies partly or wholly outside the window, and a text that\n"
+    "is cut. Each PICK keeps one edition (en, ru) or one stage SIZE (800, 1024, 1280, 1920, 2560,\n"
+    "800x1280, 1600x2560, 2560x800, 640x400); without one of a kind, all of that kind are walked.";
 constexpr int kSiteSymbols = 20;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
@@ -176,8 +176,8 @@ private:
     /// Every control within reach and every text whole, in the window's area.
     static void expectWhole(const QString& file, const QRectF& area, const QTransform& fromStage)
     {
-        for (const QString& control : controlsPartlyOutside(area, fromStage))
-            ADD_FAILURE() << qPrintable(file) << " leaves part of " << qPrintable(control) << " outside";
+        for (const QString& control : controlsOutside(area, fromStage))
+            ADD_FAILURE() << qPrintable(file) << " leaves " << qPrintable(control) << " outside the window";
         for (const QString& text : cutTexts(area, fromStage, &currentStage(), isPartOfBoard))
             ADD_FAILURE() << qPrintable(file) << " cuts " << qPrintable(text);
     }

@@ -8,7 +8,8 @@
 namespace pictureboard {
 
 /// How a dialog that the device draws for the application should look, so that it can be used by touch like
-/// the application's own screens. Lengths are in pixels.
+/// the application's own screens. Lengths are in the units in which the system measures windows: pixels over
+/// the screen's scale.
 struct PickerLook {
     QString title;
     int rowHeight = 0;  ///< Of a row of a list, a button or a field; 0 leaves the device's own.

@@ -91,10 +91,12 @@ QRectF shownPartOf(const DisplayObject* object, const QRectF& rect)
     return shown;
 }
 
-bool liesPartlyOutside(const QRectF& shown, const QRectF& area)
+/// Whether something that shows on the stage, at least in part, lies partly or wholly outside the area. What
+/// lies wholly off the stage is put away, like a closed drawer.
+bool liesOutside(const QRectF& onStage, const QRectF& area, const QTransform& fromStage)
 {
-    return !shown.isEmpty() && shown.intersects(area) &&
-           !area.marginsAdded(QMarginsF() + kEdgeAllowed).contains(shown);
+    return !onStage.isEmpty() && onStage.intersects(QRectF({0, 0}, currentStage().size())) &&
+           !area.marginsAdded(QMarginsF() + kEdgeAllowed).contains(fromStage.mapRect(onStage));
 }
 
 QString labelOf(const DisplayObject* object)
@@ -180,14 +182,14 @@ QStringList shrunkTexts(const DisplayObject* root)
     return texts;
 }
 
-QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStage, const DisplayObject* root)
+QStringList controlsOutside(const QRectF& area, const QTransform& fromStage, const DisplayObject* root)
 {
     QStringList controls;
     for (const DisplayObject* object : shownIn(root)) {
         const bool isControl = qobject_cast<const Button*>(object) ||
                                qobject_cast<const TextInput*>(object) || qobject_cast<const Slider*>(object);
         if (isControl && !isTransparent(object) &&
-            liesPartlyOutside(fromStage.mapRect(shownPartOf(object, object->ownBounds())), area))
+            liesOutside(shownPartOf(object, object->ownBounds()), area, fromStage))
             controls.append(labelOf(object));
     }
     return controls;
@@ -202,7 +204,7 @@ QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const Disp
             continue;
         if (const std::optional<QString> shown = shortenedTo(*field); shown && shown->isEmpty())
             texts.append(QString("\"%1\" is shortened to nothing").arg(field->text()));
-        else if (liesPartlyOutside(fromStage.mapRect(shownPartOf(field, inkOf(*field))), area))
+        else if (liesOutside(shownPartOf(field, inkOf(*field)), area, fromStage))
             texts.append(QString("\"%1\" runs out").arg(field->text()));
     }
     return texts;

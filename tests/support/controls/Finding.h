@@ -38,14 +38,14 @@ DisplayObject* findIcon(const QString& name, const DisplayObject* root = &curren
 QStringList shownTexts(const DisplayObject* root = &currentStage());
 /// Those that show smaller than their format says, because their box is too small.
 QStringList shrunkTexts(const DisplayObject* root = &currentStage());
-/// The controls of which part shows in an area and part lies outside it, each as its kind and what it is
-/// labelled with. The transform takes the stage into the area's space. A control inside a list or scroller
-/// is measured by the part that the list shows.
-QStringList controlsPartlyOutside(const QRectF& area, const QTransform& fromStage = {},
-                                  const DisplayObject* root = &currentStage());
-/// The texts that do not show whole: shortened to nothing but an ellipsis, or with glyphs outside the area
-/// or outside what the lists and scrollers around them show. Whatever lies inside an object that
-/// `isLeftOut` names is left out.
+/// The controls that show on the stage, at least in part, and lie partly or wholly outside an area, each as
+/// its kind and what it is labelled with. The transform takes the stage into the area's space. A control
+/// inside a list or scroller is measured by the part that the list shows.
+QStringList controlsOutside(const QRectF& area, const QTransform& fromStage = {},
+                            const DisplayObject* root = &currentStage());
+/// The texts that do not show whole: shortened to nothing but an ellipsis, or shown on the stage with
+/// glyphs outside the area or outside what the lists and scrollers around them show. Whatever lies inside an
+/// object that `isLeftOut` names is left out.
 QStringList cutTexts(const QRectF& area, const QTransform& fromStage = {},
                      const DisplayObject* root = &currentStage(),
                      const std::function<bool(const DisplayObject*)>& isLeftOut = {});

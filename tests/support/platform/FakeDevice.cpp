@@ -2,9 +2,10 @@
 
 namespace pictureboard {
 
-void FakeDevice::pickPhoto(const PickerLook&, QObject*, PhotoPicked picked)
+void FakeDevice::pickPhoto(const PickerLook& look, QObject*, PhotoPicked picked)
 {
     ++photoPicks;
+    pickerLook = look;
     if (photoToPick)
         picked(*photoToPick);
 }

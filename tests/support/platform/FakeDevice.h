@@ -31,6 +31,7 @@ public:
     bool exited = false;
     bool keptAwake = false;
     int photoPicks = 0;
+    std::optional<PickerLook> pickerLook;  ///< Of the latest pick.
     QList<QUrl> openedLinks;
     QList<QImage> addedPhotos;
     QMap<QString, Reminder> reminders;  ///< The pending ones, by code.
