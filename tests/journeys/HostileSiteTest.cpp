@@ -155,6 +155,15 @@ TEST_F(HostileSiteJourney, TheSearchTellsOfEachFailureAndCanBeTriedAgain)
         EXPECT_EQ(app.topPopUp(), app.topPopUp<SearchPanel>()) << "the busy screen has gone";
         EXPECT_EQ(app.searchPreview(), nullptr);
     });
+    // Nor will one that the site sends on to a place that is not on the web.
+    for (const QByteArray& place :
+         {QByteArray("data:image/png;base64,iVBORw0KGgo="), QByteArray("file:///etc/hostname")}) {
+        SCOPED_TRACE(place.toStdString());
+        app.site->redirect("/found/1.png", place);
+        app.pickResult(0);
+        EXPECT_EQ(app.takeToast(), loc("PHOTO_UNREADABLE"));
+        app.site->behave();
+    }
     app.pickResult(0);
     EXPECT_NE(app.searchPreview(), nullptr);
 }
