@@ -201,6 +201,40 @@ TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
     EXPECT_FALSE(app.screenshot().isNull());
 }
 
+TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsForIt)
+{
+    // Each claims a box that would be within reach, at a scale that is not with its real size, which only
+    // its picture or its text tells.
+    const QString picture = app.site->content.addPicture("/real.png", 256, 0);
+    QList<Fields>& elements = app.site->content.elements.first();
+    const Fields claimed = elements.takeFirst();
+    for (const char* scale : {"9223372036854775808", "1e-300"}) {
+        for (const Fields& kind : {Fields{{"source", picture}, {"typeSymbol", "web"}},
+                                   Fields{{"type", "TextBox"}, {"source", "Arc"}, {"typeSymbol", "50"}}}) {
+            Fields& element = elements.emplace_back(claimed);
+            element.insert(kind);
+            element.insert({{"width", "300"}, {"height", "100"}, {"scalex", scale}, {"scaley", scale}});
+        }
+    }
+    openPublishedBoard();
+    app.settle();
+
+    const QRectF board(QPointF(0, 0), Main::stageSize());
+    ASSERT_EQ(app.board().sceneElements().size(), 4);
+    for (const Element* element : app.board().sceneElements()) {
+        SCOPED_TRACE(toText(element->kind()).toStdString() + " at scale " +
+                     std::to_string(element->scaleX()));
+        const QRectF bounds = element->bounds();
+        EXPECT_TRUE(board.contains(bounds.center()));
+        EXPECT_LE(bounds.width(), board.width() + 1e-6);
+        EXPECT_LE(bounds.height(), board.height() + 1e-6);
+        // Only the tool's handles keep an element from being smaller than this, and not below its own size.
+        const bool isAtOwnSize = std::max(element->scaleX(), element->scaleY()) >= 1;
+        EXPECT_TRUE(isAtOwnSize ||
+                    std::min(bounds.width(), bounds.height()) >= minimumSide(board.size()) / 2 - 1e-6);
+    }
+}
+
 TEST_F(HostileSiteJourney, APreviewThatNeverShowsEndsItsSpinnerAndShowsTheFrameOfAnUnreadablePicture)
 {
     QString list = "<r><page>1</page><pages>1</pages>";

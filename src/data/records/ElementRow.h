@@ -3,6 +3,7 @@
 #include "data/StoredValues.h"
 #include "data/records/EffectSettings.h"
 
+#include <QPointF>
 #include <QSizeF>
 
 #include <optional>
@@ -47,6 +48,10 @@ ElementRow bounded(ElementRow row);
 
 /// The smallest side that the transform tool lets an element take on a board of this size.
 double minimumSide(QSizeF board);
+
+/// What the scale of an element whose bounds on a board of this size are `box` at `scale` is multiplied by to
+/// bring it within the transform tool's limits, as withinReach() does.
+double reachFactor(QSizeF box, QPointF scale, QSizeF board);
 
 /// A bounded() row brought into the range within which its element shows on a board of this size and can
 /// be grabbed: its centre on the board, its box within the transform tool's limits (no side smaller than
