@@ -216,11 +216,14 @@ TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsFor
             element.insert({{"width", "300"}, {"height", "100"}, {"scalex", scale}, {"scaley", scale}});
         }
     }
+    // Stretched on one axis alone, it would stay a sliver if it were only made smaller as a whole.
+    elements.append(elements.last());
+    elements.last().insert({{"scalex", "9223372036854775808"}, {"scaley", "1"}});
     openPublishedBoard();
     app.settle();
 
     const QRectF board(QPointF(0, 0), Main::stageSize());
-    ASSERT_EQ(app.board().sceneElements().size(), 4);
+    ASSERT_EQ(app.board().sceneElements().size(), 5);
     for (const Element* element : app.board().sceneElements()) {
         SCOPED_TRACE(toText(element->kind()).toStdString() + " at scale " +
                      std::to_string(element->scaleX()));
@@ -229,7 +232,7 @@ TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsFor
         EXPECT_LE(bounds.width(), board.width() + 1e-6);
         EXPECT_LE(bounds.height(), board.height() + 1e-6);
         // Only the tool's handles keep an element from being smaller than this, and not below its own size.
-        const bool isAtOwnSize = std::max(element->scaleX(), element->scaleY()) >= 1;
+        const bool isAtOwnSize = std::min(element->scaleX(), element->scaleY()) >= 1;
         EXPECT_TRUE(isAtOwnSize ||
                     std::min(bounds.width(), bounds.height()) >= minimumSide(board.size()) / 2 - 1e-6);
     }

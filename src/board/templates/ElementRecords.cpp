@@ -175,9 +175,12 @@ void keepWithinReach(Element& element, QSizeF board)
 {
     const QPointF first(element.scaleX(), element.scaleY());
     const auto bring = [&element, first, board] {
-        element.setScale(first.x(), first.y());
-        const double factor = reachFactor(element.bounds().size(), first, board);
-        element.setScale(first.x() * factor, first.y() * factor);
+        const QPointF scale = scaleWithinReach(element.ownBounds().size(), first, board);
+        element.setScale(scale.x(), scale.y());
+        // Turned, it may still stand out of the board.
+        const QSizeF turned = element.bounds().size();
+        const double fit = std::min({1.0, board.width() / turned.width(), board.height() / turned.height()});
+        element.setScale(scale.x() * fit, scale.y() * fit);
     };
     bring();
     if (awaitsImage(element))

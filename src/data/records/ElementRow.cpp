@@ -31,7 +31,7 @@ constexpr double kLargestScaleInReach = 50;
 /// Without a box, which sets the range when there is one.
 constexpr double kSmallestBlindScale = 0.1;
 constexpr double kLargestBlindScale = 10;
-/// A box of a smaller side at its own size is taken for none.
+/// A box of a smaller side is taken for none.
 constexpr double kSmallestBox = 1;
 
 void limit(double& number, double lowest, double highest, double fallback = 0)
@@ -77,21 +77,38 @@ double minimumSide(QSizeF board)
     return std::trunc(kSmallestSideShare * board.width());
 }
 
+namespace {
+
+/// What an element's box on the board is multiplied by to come within the tool's limits. The tool shrinks
+/// nothing below its smallest side (on a smaller stage, a smaller one), but an element may be smaller at its
+/// own size; and it enlarges nothing beyond the board. A sliver that cannot be both fits the board.
 double reachFactor(QSizeF box, QPointF scale, QSizeF board)
 {
-    // The tool shrinks nothing below its smallest side (on a smaller stage, a smaller one), but an element
-    // may be smaller at its own size; and it enlarges nothing beyond the board. A sliver that cannot be both
-    // fits the board.
+    if (box.width() < kSmallestBox || box.height() < kSmallestBox)
+        return std::clamp(std::max(scale.x(), scale.y()), kSmallestBlindScale, kLargestBlindScale) /
+               std::max(scale.x(), scale.y());
     const double smallestSide = std::min(box.width(), box.height());
     const double largestScale = std::max(scale.x(), scale.y());
-    // A side of less than a pixel at its own size is taken for no box at all.
-    if (smallestSide < kSmallestBox * largestScale)
-        return std::clamp(largestScale, kSmallestBlindScale, kLargestBlindScale) / largestScale;
     const double smallestInReach = kSmallestReachShare * minimumSide(board);
     double factor = 1;
     if (smallestSide < smallestInReach && largestScale < 1)
         factor = std::min(smallestInReach / smallestSide, 1 / largestScale);
     return std::min({factor, board.width() / box.width(), board.height() / box.height()});
+}
+
+}  // namespace
+
+QPointF scaleWithinReach(QSizeF own, QPointF scale, QSizeF board)
+{
+    if (own.width() < kSmallestBox || own.height() < kSmallestBox)
+        return scale * reachFactor({}, scale, board);
+    const double smallest = kSmallestReachShare * minimumSide(board);
+    const auto withinReach = [smallest](double side, double scale, double room) {
+        scale = std::min(scale, room / side);
+        return side * scale < smallest && scale < 1 ? std::min(smallest / side, 1.0) : scale;
+    };
+    return {withinReach(own.width(), scale.x(), board.width()),
+            withinReach(own.height(), scale.y(), board.height())};
 }
 
 ElementRow withinReach(ElementRow row, QSizeF board)
