@@ -216,7 +216,8 @@ TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsFor
             element.insert({{"width", "300"}, {"height", "100"}, {"scalex", scale}, {"scaley", scale}});
         }
     }
-    // Stretched on one axis alone, it would stay a sliver if it were only made smaller as a whole.
+    // Stretched on one axis alone, it would stay a sliver if it were only made smaller as a whole; one of
+    // even scale keeps its proportions.
     elements.append(elements.last());
     elements.last().insert({{"scalex", "9223372036854775808"}, {"scaley", "1"}});
     openPublishedBoard();
@@ -228,6 +229,9 @@ TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsFor
         SCOPED_TRACE(toText(element->kind()).toStdString() + " at scale " +
                      std::to_string(element->scaleX()));
         const QRectF bounds = element->bounds();
+        if (element != app.board().sceneElements().back()) {
+            EXPECT_DOUBLE_EQ(element->scaleX(), element->scaleY());
+        }
         EXPECT_TRUE(board.contains(bounds.center()));
         EXPECT_LE(bounds.width(), board.width() + 1e-6);
         EXPECT_LE(bounds.height(), board.height() + 1e-6);
