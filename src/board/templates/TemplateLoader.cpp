@@ -52,7 +52,7 @@ void TemplateLoader::open(const WebTemplateSample& sample)
     });
 }
 
-QObject* TemplateLoader::begin(const QString& bgimage, std::optional<QString> userUid)
+QObject* TemplateLoader::begin(const QString& bgimage, const std::optional<QString>& userUid)
 {
     m_board.removeAllFromScene();
     if (!bgimage.isEmpty())

@@ -25,7 +25,7 @@ public:
 
 private:
     /// Empties the board, and gives the context of the new load.
-    QObject* begin(const QString& bgimage, std::optional<QString> userUid);
+    QObject* begin(const QString& bgimage, const std::optional<QString>& userUid);
 
     Board& m_board;
     BoardBackground& m_background;
