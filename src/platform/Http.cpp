@@ -34,7 +34,10 @@ public:
     ~Exchange() override { hangUp(); }
 
 private:
-    void fail(const QString& reason) { finish(Failure{m_address + ": " + reason}); }
+    void fail(const QString& reason, FailureCause cause = FailureCause::Unknown)
+    {
+        finish(Failure{m_address + ": " + reason, cause});
+    }
 
     void finish(Result<QByteArray> result)
     {

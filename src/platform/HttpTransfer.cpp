@@ -12,6 +12,14 @@ namespace {
 constexpr int kMostRedirects = 10;
 constexpr qint64 kChunkSize = 256 << 10;
 
+/// Whether the reply sends the request on to a place that the redirect policy does not follow: one that is
+/// not on the web, or less safe, or too many times.
+bool isRefusedRedirect(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::InsecureRedirectError ||
+           error == QNetworkReply::TooManyRedirectsError;
+}
+
 /// Where the network layer delivers what arrives. It ends with the application.
 QThread& networkThread()
 {
@@ -144,7 +152,10 @@ void HttpTransfer::conclude()
 {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool isRefusal = status != 0 && status / 100 != 2;
-    if (isRefusal && !m_request.takesAnyStatus) {
+    if (isRefusedRedirect(m_reply->error())) {
+        // Another try would be sent to the same place.
+        fail("sent on where it is not followed", FailureCause::Unreadable);
+    } else if (isRefusal && !m_request.takesAnyStatus) {
         fail(QString("status %1").arg(status));
     } else if (!isRefusal && m_reply->error() != QNetworkReply::NoError) {
         fail(QVariant::fromValue(m_reply->error()).toString());  // Its error text would hold the query.
@@ -154,11 +165,11 @@ void HttpTransfer::conclude()
     }
 }
 
-void HttpTransfer::fail(const QString& reason)
+void HttpTransfer::fail(const QString& reason, FailureCause cause)
 {
     hangUp();
     m_body = {};  // Given back at once, not when the application's thread gets round to it.
-    emit failed(reason);
+    emit failed(reason, cause);
 }
 
 void HttpTransfer::hangUp()

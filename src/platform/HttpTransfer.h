@@ -24,13 +24,13 @@ public:
 signals:
     /// One of the two, once, from the network thread.
     void succeeded(const QByteArray& body);
-    void failed(const QString& reason);
+    void failed(const QString& reason, FailureCause cause);
 
 private:
     void send();
     bool receive();
     void conclude();
-    void fail(const QString& reason);
+    void fail(const QString& reason, FailureCause cause = FailureCause::Unknown);
     void hangUp();
 
     HttpRequest m_request;

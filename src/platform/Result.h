@@ -15,7 +15,8 @@ enum class FailureCause {
     Busy,
     Damaged,
     Missing,
-    Unreadable,  ///< A picture or a file from outside came whole and cannot be read.
+    /// A picture or a file from outside came whole and cannot be read, or lies where it is not fetched from.
+    Unreadable,
     NotAFile,
     PictureMissing,
 };

@@ -61,6 +61,26 @@ TEST_F(Text, ShrinksOrElidesToFitItsBox)
     EXPECT_TRUE(field.block().layout().text().endsWith(u'…'));
 }
 
+TEST_F(Text, AnEllipsisEndsAWholeWordUnlessOneWordIsWiderThanTheBox)
+{
+    const QString text = "Previewing drawings extraordinarily incomprehensibly, then more words that go on";
+    const TextFormat format{.size = 20};
+    for (int width = 120; width <= 400; width += 7) {
+        SCOPED_TRACE(width);
+        const QSizeF box(width, 2.5 * TextBlock(text, format).lineHeight());
+        const QString elided = elidedText(text, format, box, true);
+        ASSERT_TRUE(elided.endsWith(u'…'));
+        const QString kept = elided.chopped(1);
+        EXPECT_TRUE(text.startsWith(kept));
+        EXPECT_TRUE(text[kept.size()].isSpace() || text[kept.size() - 1].isPunct()) << elided.toStdString();
+    }
+    // One word that no line holds is cut like the text.
+    const QString word = "Pneumonoultramicroscopicsilicovolcanoconiosis";
+    const QString cut = elidedText(word + " and more", format, {100, 60}, true);
+    EXPECT_TRUE(cut.startsWith("Pneum")) << cut.toStdString();
+    EXPECT_LE(TextBlock(cut, format).size().width(), 100.5);
+}
+
 TEST_F(Text, StaysSharpWhenEnlarged)
 {
     Container group;

@@ -155,6 +155,15 @@ TEST_F(HostileSiteJourney, TheSearchTellsOfEachFailureAndCanBeTriedAgain)
         EXPECT_EQ(app.topPopUp(), app.topPopUp<SearchPanel>()) << "the busy screen has gone";
         EXPECT_EQ(app.searchPreview(), nullptr);
     });
+    // Nor will one that the site sends on to a place that is not on the web.
+    for (const QByteArray& place :
+         {QByteArray("data:image/png;base64,iVBORw0KGgo="), QByteArray("file:///etc/hostname")}) {
+        SCOPED_TRACE(place.toStdString());
+        app.site->redirect("/found/1.png", place);
+        app.pickResult(0);
+        EXPECT_EQ(app.takeToast(), loc("PHOTO_UNREADABLE"));
+        app.site->behave();
+    }
     app.pickResult(0);
     EXPECT_NE(app.searchPreview(), nullptr);
 }
@@ -190,6 +199,47 @@ TEST_F(HostileSiteJourney, HugeNumbersAndTextsStillDraw)
     openPublishedBoard();
     EXPECT_EQ(app.board().sceneElements().size(), 3);
     EXPECT_FALSE(app.screenshot().isNull());
+}
+
+TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsForIt)
+{
+    // Each claims a box that would be within reach, at a scale that is not with its real size, which only
+    // its picture or its text tells.
+    const QString picture = app.site->content.addPicture("/real.png", 256, 0);
+    QList<Fields>& elements = app.site->content.elements.first();
+    const Fields claimed = elements.takeFirst();
+    for (const char* scale : {"9223372036854775808", "1e-300"}) {
+        for (const Fields& kind : {Fields{{"source", picture}, {"typeSymbol", "web"}},
+                                   Fields{{"type", "TextBox"}, {"source", "Arc"}, {"typeSymbol", "50"}}}) {
+            Fields& element = elements.emplace_back(claimed);
+            element.insert(kind);
+            element.insert({{"width", "300"}, {"height", "100"}, {"scalex", scale}, {"scaley", scale}});
+        }
+    }
+    // Stretched on one axis alone, it would stay a sliver if it were only made smaller as a whole; one of
+    // even scale keeps its proportions.
+    elements.append(elements.last());
+    elements.last().insert({{"scalex", "9223372036854775808"}, {"scaley", "1"}});
+    openPublishedBoard();
+    app.settle();
+
+    const QRectF board(QPointF(0, 0), Main::stageSize());
+    ASSERT_EQ(app.board().sceneElements().size(), 5);
+    for (const Element* element : app.board().sceneElements()) {
+        SCOPED_TRACE(toText(element->kind()).toStdString() + " at scale " +
+                     std::to_string(element->scaleX()));
+        const QRectF bounds = element->bounds();
+        if (element != app.board().sceneElements().back()) {
+            EXPECT_DOUBLE_EQ(element->scaleX(), element->scaleY());
+        }
+        EXPECT_TRUE(board.contains(bounds.center()));
+        EXPECT_LE(bounds.width(), board.width() + 1e-6);
+        EXPECT_LE(bounds.height(), board.height() + 1e-6);
+        // Only the tool's handles keep an element from being smaller than this, and not below its own size.
+        const bool isAtOwnSize = std::min(element->scaleX(), element->scaleY()) >= 1;
+        EXPECT_TRUE(isAtOwnSize ||
+                    std::min(bounds.width(), bounds.height()) >= minimumSide(board.size()) / 2 - 1e-6);
+    }
 }
 
 TEST_F(HostileSiteJourney, APreviewThatNeverShowsEndsItsSpinnerAndShowsTheFrameOfAnUnreadablePicture)

@@ -111,6 +111,15 @@ std::unique_ptr<Element> buildText(const ElementRow& row)
     return text;
 }
 
+/// Whether the size of its image is still to come: a picture shows a placeholder meanwhile, and a badge
+/// nothing.
+bool awaitsImage(const Element& element)
+{
+    if (const auto* picture = qobject_cast<const Picture*>(&element))
+        return !picture->texture();
+    return element.kind() == ElementKind::Badge && element.ownBounds().isEmpty();
+}
+
 std::unique_ptr<Element> buildContent(const WebElementItem& record)
 {
     if (record.type == ElementKind::Picture)
@@ -160,6 +169,22 @@ std::unique_ptr<Element> buildElement(const WebElementItem& record)
     element->setScale(record.scalex, record.scaley);
     element->setRotation(record.rotation);
     return element;
+}
+
+void keepWithinReach(Element& element, QSizeF board)
+{
+    const QPointF first(element.scaleX(), element.scaleY());
+    const auto bring = [&element, first, board] {
+        const QPointF scale = scaleWithinReach(element.ownBounds().size(), first, board);
+        element.setScale(scale.x(), scale.y());
+        // Turned, it may still stand out of the board.
+        const QSizeF turned = element.bounds().size();
+        const double fit = std::min({1.0, board.width() / turned.width(), board.height() / turned.height()});
+        element.setScale(scale.x() * fit, scale.y() * fit);
+    };
+    bring();
+    if (awaitsImage(element))
+        QObject::connect(&element, &Element::resized, &element, bring, Qt::SingleShotConnection);
 }
 
 }  // namespace pictureboard

@@ -20,4 +20,9 @@ ElementRow fittedToStage(ElementRow row, const TemplateSample& sample);
 /// The element that a record describes, placed as the record says.
 std::unique_ptr<Element> buildElement(const WebElementItem& record);
 
+/// Brings an element from outside within the transform tool's reach on a board of this size, by the size that
+/// it really has, which may not be the one that came with it: at once, and again from its first scale when a
+/// picture or a badge has its image.
+void keepWithinReach(Element& element, QSizeF board);
+
 }  // namespace pictureboard

@@ -5,6 +5,7 @@
 #include "board/templates/ElementRecords.h"
 #include "controls/popups/Toast.h"
 #include "data/Loc.h"
+#include "data/Main.h"
 #include "data/stores/Templates.h"
 #include "services/site/WebTemplate.h"
 
@@ -43,8 +44,11 @@ void TemplateLoader::open(const WebTemplateSample& sample)
             return;
         }
         // What the user has added while waiting stays on top.
-        for (const WebElementItem& record : *records | std::views::reverse)
-            m_board.sendToBack(m_board.addChild(buildElement(record)));
+        for (const WebElementItem& record : *records | std::views::reverse) {
+            std::unique_ptr<Element> element = buildElement(record);
+            keepWithinReach(*element, Main::stageSize());
+            m_board.sendToBack(m_board.addChild(std::move(element)));
+        }
     });
 }
 

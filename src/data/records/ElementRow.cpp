@@ -31,7 +31,7 @@ constexpr double kLargestScaleInReach = 50;
 /// Without a box, which sets the range when there is one.
 constexpr double kSmallestBlindScale = 0.1;
 constexpr double kLargestBlindScale = 10;
-/// A box of a smaller side is taken for none.
+/// A box of a smaller side at its own size is taken for none.
 constexpr double kSmallestBox = 1;
 
 void limit(double& number, double lowest, double highest, double fallback = 0)
@@ -84,7 +84,7 @@ namespace {
 /// own size; and it enlarges nothing beyond the board. A sliver that cannot be both fits the board.
 double reachFactor(QSizeF box, QPointF scale, QSizeF board)
 {
-    if (box.width() < kSmallestBox || box.height() < kSmallestBox)
+    if (std::min(box.width() / scale.x(), box.height() / scale.y()) < kSmallestBox)
         return std::clamp(std::max(scale.x(), scale.y()), kSmallestBlindScale, kLargestBlindScale) /
                std::max(scale.x(), scale.y());
     const double smallestSide = std::min(box.width(), box.height());
@@ -97,6 +97,20 @@ double reachFactor(QSizeF box, QPointF scale, QSizeF board)
 }
 
 }  // namespace
+
+QPointF scaleWithinReach(QSizeF own, QPointF scale, QSizeF board)
+{
+    if (own.width() < kSmallestBox || own.height() < kSmallestBox)
+        return scale * reachFactor({}, scale, board);
+    // As a whole, which keeps its proportions; then each side on its own, which only one that is stretched
+    // on one axis needs.
+    scale *= reachFactor({own.width() * scale.x(), own.height() * scale.y()}, scale, board);
+    const double smallest = kSmallestReachShare * minimumSide(board);
+    const auto raised = [smallest](double side, double scale) {
+        return side * scale < smallest && scale < 1 ? std::min(smallest / side, 1.0) : scale;
+    };
+    return {raised(own.width(), scale.x()), raised(own.height(), scale.y())};
+}
 
 ElementRow withinReach(ElementRow row, QSizeF board)
 {

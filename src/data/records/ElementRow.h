@@ -3,6 +3,7 @@
 #include "data/StoredValues.h"
 #include "data/records/EffectSettings.h"
 
+#include <QPointF>
 #include <QSizeF>
 
 #include <optional>
@@ -47,6 +48,11 @@ ElementRow bounded(ElementRow row);
 
 /// The smallest side that the transform tool lets an element take on a board of this size.
 double minimumSide(QSizeF board);
+
+/// The scale at which an element of its own size `own` comes within the transform tool's limits on a board of
+/// this size, on each of its axes: no side larger than the board's, and none smaller than half of
+/// minimumSide() unless it is at its own size.
+QPointF scaleWithinReach(QSizeF own, QPointF scale, QSizeF board);
 
 /// A bounded() row brought into the range within which its element shows on a board of this size and can
 /// be grabbed: its centre on the board, its box within the transform tool's limits (no side smaller than

@@ -6,6 +6,8 @@
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 
+#include <numeric>
+#include <optional>
 #include <ranges>
 
 namespace pictureboard {
@@ -253,14 +255,29 @@ QString elidedText(const QString& text, const TextFormat& format, QSizeF box, bo
     if (start.size() == text.size() && fits(text))
         return text;
 
-    const auto shortened = [&](int length) {
+    const auto shortened = [&](qsizetype length) {
         const bool splitsPair = length > 0 && start[length - 1].isHighSurrogate();
         return start.left(length).chopped(splitsPair ? 1 : 0).trimmed().toString() + u'…';
     };
-    const auto lengths = std::views::iota(1, std::max(1, static_cast<int>(start.size())));
-    const auto tooLong =
-        std::ranges::partition_point(lengths, [&](int length) { return fits(shortened(length)); });
-    return shortened(static_cast<int>(tooLong - lengths.begin()));
+    const auto longestFitting = [&](const std::vector<qsizetype>& lengths) -> std::optional<qsizetype> {
+        const auto tooLong =
+            std::ranges::partition_point(lengths, [&](qsizetype length) { return fits(shortened(length)); });
+        return tooLong == lengths.begin() ? std::nullopt : std::optional(*std::prev(tooLong));
+    };
+
+    // The text is cut where a line may break, so that no word is cut: only one that is wider than the box by
+    // itself is, like the text.
+    std::vector<qsizetype> breaks;
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, start.toString());
+    for (qsizetype at = lineBreaks.toNextBoundary(); at > 0; at = lineBreaks.toNextBoundary()) {
+        if (at < start.size())
+            breaks.push_back(at);
+    }
+    if (const std::optional<qsizetype> length = longestFitting(breaks))
+        return shortened(*length);
+    std::vector<qsizetype> letters(std::max<qsizetype>(start.size() - 1, 0));
+    std::iota(letters.begin(), letters.end(), 1);
+    return shortened(longestFitting(letters).value_or(0));
 }
 
 QStringView shownStart(const QString& text, const TextFormat& format, QSizeF box)
