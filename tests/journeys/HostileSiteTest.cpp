@@ -242,6 +242,29 @@ TEST_F(HostileSiteJourney, AnElementComesWithinReachWhateverSizeTheSiteClaimsFor
     }
 }
 
+TEST_F(HostileSiteJourney, AnElementThatTheUserScalesBeforeItsPictureArrivesKeepsTheUsersScale)
+{
+    const QString picture = app.site->content.addPicture("/late.png", 256, 0);
+    QList<Fields>& elements = app.site->content.elements.first();
+    Fields element = elements.first();
+    element.insert({{"source", picture}, {"typeSymbol", "web"}, {"scalex", "1e9"}, {"scaley", "1e9"}});
+    elements = {element};
+    constexpr double kUsersScale = 0.7;
+    // The user pinches the placeholder while its picture is on its way.
+    app.site->onRequest = [this](const SiteRequest& request) {
+        if (request.path == "/late.png" && !app.board().sceneElements().empty())
+            app.board().sceneElements().front()->setScale(kUsersScale, kUsersScale);
+    };
+    openPublishedBoard();
+    app.settle();
+
+    ASSERT_EQ(app.board().sceneElements().size(), 1);
+    const Element* shown = app.board().sceneElements().front();
+    ASSERT_TRUE(qobject_cast<const Picture*>(shown)->texture());
+    EXPECT_DOUBLE_EQ(shown->scaleX(), kUsersScale);
+    EXPECT_DOUBLE_EQ(shown->scaleY(), kUsersScale);
+}
+
 TEST_F(HostileSiteJourney, APreviewThatNeverShowsEndsItsSpinnerAndShowsTheFrameOfAnUnreadablePicture)
 {
     QString list = "<r><page>1</page><pages>1</pages>";

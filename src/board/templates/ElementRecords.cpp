@@ -183,8 +183,17 @@ void keepWithinReach(Element& element, QSizeF board)
         element.setScale(scale.x() * fit, scale.y() * fit);
     };
     bring();
-    if (awaitsImage(element))
-        QObject::connect(&element, &Element::resized, &element, bring, Qt::SingleShotConnection);
+    if (!awaitsImage(element))
+        return;
+    // Once more when its picture has come, unless the user has scaled it meanwhile.
+    const QPointF brought(element.scaleX(), element.scaleY());
+    QObject::connect(
+        &element, &Element::resized, &element,
+        [&element, bring, brought] {
+            if (QPointF(element.scaleX(), element.scaleY()) == brought)
+                bring();
+        },
+        Qt::SingleShotConnection);
 }
 
 }  // namespace pictureboard

@@ -22,7 +22,7 @@ std::unique_ptr<Element> buildElement(const WebElementItem& record);
 
 /// Brings an element from outside within the transform tool's reach on a board of this size, by the size that
 /// it really has, which may not be the one that came with it: at once, and again from its first scale when a
-/// picture or a badge has its image.
+/// picture or a badge has its image, unless the user has scaled it by then.
 void keepWithinReach(Element& element, QSizeF board);
 
 }  // namespace pictureboard
