@@ -433,6 +433,27 @@ TEST_F(TemplatesTest, ACopyThatStartsWhileAnotherRunsLeavesWhatThatOneWritesAndS
     EXPECT_EQ(filesIn("app-storage:/running").size(), 2) << "what the ended copy left is gone";
 }
 
+TEST_F(TemplatesTest, AnotherCopyThatDeletesATemplateLeavesTheDrawingThatThisOneShows)
+{
+    if (becomeTwin(*this)) {
+        ASSERT_EQ(LoadData::userTemplates.size(), 1);
+        EXPECT_TRUE(await(std::bind_front(deleteTemplate, LoadData::userTemplates[0])));
+        return;
+    }
+    const TemplateDraft draft = withDrawing(board("Shown"));
+    ASSERT_TRUE(save(draft));
+    const QString drawing = draft.drawings.firstKey();
+    const FileHold shown(drawing);  // This copy's board shows it.
+
+    QProcess twin;
+    startTwin(twin, *this);
+    ASSERT_TRUE(twin.waitForFinished());
+    ASSERT_EQ(twin.exitCode(), EXIT_SUCCESS) << twin.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(fileExists(drawing));
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(LoadData::userTemplates.isEmpty());
+}
+
 TEST_F(TemplatesTest, TheApplicationsEndFinishesASave)
 {
     if (becomeTwin(*this)) {
