@@ -55,9 +55,12 @@ void Stage::setFocus(DisplayObject* object)
 {
     if (m_focus == object)
         return;
-    if (DisplayObject* previous = std::exchange(m_focus, object))
+    // The focus lets go while it still is the focus: what it is handed on the way out, such as the input
+    // method's commit of what it was composing, is its own and never the next one's.
+    if (DisplayObject* previous = m_focus)
         previous->focusChanged(false);
-    if (object && m_focus == object)
+    m_focus = object;
+    if (object)
         object->focusChanged(true);
     emit focusMoved();
 }

@@ -33,6 +33,7 @@ public:
 
     /// The object that gets keys and input method events.
     DisplayObject* focus() const;
+    /// The object that loses the focus hears of it while it still has it, and then the one that gains it.
     void setFocus(DisplayObject* object);
     bool sendToFocus(QEvent& event);
 

@@ -5,6 +5,7 @@
 #include "display/time/Clock.h"
 
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QScreen>
 #include <QTouchEvent>
 
@@ -50,8 +51,13 @@ StageWindow::StageWindow(QSize size)
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &StageWindow::drawFrame);
     connect(&m_stage, &Stage::frameRequested, this, &StageWindow::scheduleFrame);
-    connect(&m_stage, &Stage::focusMoved, this,
-            [] { QGuiApplication::inputMethod()->update(Qt::ImQueryAll); });
+    connect(&m_stage, &Stage::focusMoved, this, [this] {
+        QInputMethod* inputMethod = QGuiApplication::inputMethod();
+        inputMethod->update(Qt::ImQueryAll);
+        // The keyboard stays up while the focus goes from one field to the next.
+        if (!m_stage.focus())
+            inputMethod->hide();
+    });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &StageWindow::followVisibility);
 }
 

@@ -2,14 +2,23 @@
 
 #include "Boxes.h"
 #include "kit/panels/PopUps.h"
+#include "support/display/ScriptedInputMethod.h"
 #include "support/display/TestStage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextCharFormat>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(ScriptedInputMethodPlugin)
 
 namespace pictureboard {
 namespace {
+
+using testing::ElementsAre;
+
+/// The application picks its input method once, as it starts.
+const bool kScriptedInputMethod = qputenv("QT_IM_MODULE", "scripted");
 
 class TextInputs : public testing::Test, public TestStage {
 protected:
@@ -156,6 +165,45 @@ TEST_F(TextInputs, KeepWhatWasBeingComposedWhenTheFocusGoes)
     compose("hao", "你");
     input->clearFocus();
     EXPECT_EQ(input->text(), "你hao");
+}
+
+TEST_F(TextInputs, LandWhatIsComposedOnceInTheFieldWhereItWasComposed)
+{
+    ASSERT_TRUE(kScriptedInputMethod && ScriptedInputMethod::current());
+    ScriptedInputMethod& method = *ScriptedInputMethod::current();
+    method.setWindow(&window);
+    auto* description = addAt<TextInput>(stage(), {0, 150, 300, 100});
+    description->setText("Short description");
+    auto* password = addAt<TextInput>(stage(), {0, 300, 300, 100});
+    password->setMasked(true);
+    QStringList foundOnFocus;
+    for (TextInput* each : {description, password})
+        QObject::connect(each, &TextInput::focusGained, each, [&, each] { foundOnFocus << each->text(); });
+    settle();
+
+    // A tap on the next field finds the last syllable still open, and the input method commits it as the
+    // focus leaves, as a real one does.
+    tap(input);
+    for (const QString& syllable : QStringList{"ㅎ", "하", "한"})
+        method.compose(syllable);
+    method.commit("한");
+    method.compose("드");
+    tap({299, 200});
+    method.compose("명");
+    tap(password);
+    type("ab");
+    tap({600, 700});
+
+    EXPECT_EQ(input->text(), "한드");
+    EXPECT_EQ(description->text(), "Short description명");
+    EXPECT_EQ(password->text(), "ab");
+    EXPECT_THAT(foundOnFocus, ElementsAre("Short description", ""));
+
+    // The same where the focus goes to nothing.
+    tap({299, 50});
+    method.compose("요");
+    tap({600, 700});
+    EXPECT_EQ(input->text(), "한드요");
 }
 
 TEST_F(TextInputs, FollowTheCursorOfTheCompositionAndHighlightItsActiveSegment)

@@ -108,9 +108,7 @@ void TextInput::focusChanged(bool focused)
     m_view->setActive(focused);
     stateChanged();
     if (focused)
-        return emit focusGained();
-    if (!currentStage().focus())
-        inputMethod().hide();
+        emit focusGained();
 }
 
 void TextInput::stateChanged()
@@ -210,8 +208,10 @@ void TextInput::finishComposing()
 {
     if (m_editor.composition().isEmpty())
         return;
-    m_editor.commitComposition();
+    // An input method may commit what it composes as it is reset, and so into this input while it has the
+    // focus; what it leaves uncommitted is committed here. Either way the composition lands once.
     inputMethod().reset();
+    m_editor.commitComposition();
     reportEdit();
 }
 
