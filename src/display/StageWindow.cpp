@@ -17,6 +17,9 @@ constexpr int kMouseTouchId = -1;
 constexpr double kPixelsPerWheelUnit = 0.75;
 /// Around a stage that does not fill the window: dark and plain, so that it does not look like a part of it.
 constexpr Rgb kSurround = 0x1A1A1E;
+/// What the input method asks of the focus that depends on where the stage shows.
+constexpr Qt::InputMethodQueries kPlacedQueries =
+    Qt::ImCursorRectangle | Qt::ImAnchorRectangle | Qt::ImInputItemClipRectangle;
 
 double framesPerSecond(const QScreen* screen)
 {
@@ -118,6 +121,9 @@ void StageWindow::fitStage()
 {
     m_fit = StageFit(m_stage.size(), pixelSize());
     m_stage.setWindowScale(m_fit.scale() / devicePixelRatio());
+    // Its candidates follow the caret to where it now shows.
+    if (m_stage.focus())
+        QGuiApplication::inputMethod()->update(kPlacedQueries);
 }
 
 void StageWindow::followVisibility()

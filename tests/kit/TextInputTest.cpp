@@ -206,6 +206,23 @@ TEST_F(TextInputs, LandWhatIsComposedOnceInTheFieldWhereItWasComposed)
     EXPECT_EQ(input->text(), "한드요");
 }
 
+TEST_F(TextInputs, ShowTheInputMethodTheCaretWhereverTheWindowPutsTheStage)
+{
+    ScriptedInputMethod& method = *ScriptedInputMethod::current();
+    method.setWindow(&window);
+    input->setFocus();
+    type("caret");
+    const QRectF wide = method.cursorRectangle();
+    ASSERT_FALSE(wide.isEmpty());
+
+    // Turned, the stage shows smaller and lower, and the input method is told so without a key.
+    resizeWindow(QSize(800, 1280) * window.devicePixelRatio());
+    EXPECT_LT(method.cursorRectangle().width(), wide.width());
+    EXPECT_GT(method.cursorRectangle().top(), wide.top() + 100);
+    resizeWindow(QSize(1280, 800) * window.devicePixelRatio());
+    EXPECT_EQ(method.cursorRectangle(), wide);
+}
+
 TEST_F(TextInputs, FollowTheCursorOfTheCompositionAndHighlightItsActiveSegment)
 {
     input->setFocus();
