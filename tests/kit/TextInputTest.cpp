@@ -223,6 +223,38 @@ TEST_F(TextInputs, ShowTheInputMethodTheCaretWhereverTheWindowPutsTheStage)
     EXPECT_EQ(method.cursorRectangle(), wide);
 }
 
+TEST_F(TextInputs, HighlightWhatIsSelectedWhereItShowsInMixedDirections)
+{
+    // Left to right: "abc", then the Hebrew word from its last two letters to its first two, then "def".
+    input->setText("abc שלום def");
+    input->setFocus();
+    const auto highlighted = [&](int from, int count) {
+        key(Qt::Key_Home);
+        for (int step = 0; step < from; ++step)
+            key(Qt::Key_Right);
+        for (int step = 0; step < count; ++step)
+            key(Qt::Key_Right, Qt::ShiftModifier);
+        const QImage shot = screenshot();
+        const int row = qRound(caret().center().y());
+        std::pair<int, int> columns{shot.width(), -1};
+        for (int x = 0; x < shot.width(); ++x) {
+            if (const QRgb pixel = shot.pixel(x, row); qBlue(pixel) > qRed(pixel) + 60)
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+        }
+        return columns;
+    };
+    const auto abc = highlighted(0, 3);
+    const auto firstTwo = highlighted(4, 2);
+    const auto lastTwo = highlighted(6, 2);
+    const auto def = highlighted(9, 3);
+    EXPECT_LT(abc.second, lastTwo.first);
+    EXPECT_LT(lastTwo.second, firstTwo.first);
+    EXPECT_LT(firstTwo.second, def.first);
+
+    type("x");
+    EXPECT_EQ(input->text(), "abc שלום x");
+}
+
 TEST_F(TextInputs, FollowTheCursorOfTheCompositionAndHighlightItsActiveSegment)
 {
     input->setFocus();

@@ -129,34 +129,39 @@ std::optional<int> TextView::positionAfter(Qt::Key key) const
 
 QRectF TextView::caretInField() const
 {
-    const QTextLine line = m_field->block().layout().lineForTextPosition(m_marks.caret);
-    QRectF caret = line.isValid() ? spanOf(line, m_marks.caret, m_marks.caret) : m_field->textBounds();
+    const TextBlock& block = m_field->block();
+    const QTextLine line = block.layout().lineForTextPosition(m_marks.caret);
+    QRectF caret = m_field->textBounds();
+    if (line.isValid()) {
+        caret = QRectF(caret.left() + line.cursorToX(m_marks.caret) * block.layoutScale(),
+                       caret.top() + line.lineNumber() * block.lineHeight(), 0, block.lineHeight());
+    }
     // Blanks at the end of a line may hang beyond the box.
     caret.moveLeft(std::round(std::min(caret.left(), m_field->size().width())));
     caret.setWidth(strokeWidth(m_format));
     return caret;
 }
 
-QRectF TextView::spanOf(const QTextLine& line, int from, int to) const
-{
-    const TextBlock& block = m_field->block();
-    const double left = line.cursorToX(from) * block.layoutScale();
-    const double right = line.cursorToX(to) * block.layoutScale();
-    return QRectF(std::min(left, right), line.lineNumber() * block.lineHeight(), std::abs(right - left),
-                  block.lineHeight())
-        .translated(m_field->textBounds().topLeft());
-}
-
 std::vector<QRectF> TextView::spansBetween(int from, int to) const
 {
-    const QTextLayout& layout = m_field->block().layout();
+    const TextBlock& block = m_field->block();
+    const QTextLayout& layout = block.layout();
+    const QPointF corner = m_field->position() + m_field->textBounds().topLeft();
     std::vector<QRectF> spans;
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
         const int start = std::max(std::min(from, to), line.textStart());
         const int end = std::min(std::max(from, to), line.textStart() + line.textLength());
-        if (start < end)
-            spans.push_back(spanOf(line, start, end).translated(m_field->position()));
+        if (start >= end)
+            continue;
+        // Where the text engine put these characters: in mixed directions a range of the text shows in
+        // pieces, which need not lie between the places of its ends.
+        for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
+            const QRectF piece = run.boundingRect();
+            spans.emplace_back(corner +
+                                   QPointF(piece.left() * block.layoutScale(), index * block.lineHeight()),
+                               QSizeF(piece.width() * block.layoutScale(), block.lineHeight()));
+        }
     }
     return spans;
 }

@@ -4,8 +4,6 @@
 #include "display/text/TextField.h"
 #include "display/time/Clock.h"
 
-class QTextLine;
-
 namespace pictureboard {
 
 /// Shows a text with its caret, selection and composition in a box, scrolled so that the caret is in view.
@@ -44,8 +42,7 @@ private:
     void scrollTo(QPointF offset);
     void restartBlinking();
     QRectF caretInField() const;
-    /// What lies between two positions on one line.
-    QRectF spanOf(const QTextLine& line, int from, int to) const;
+    /// Where the characters between two positions show, in as many pieces as they show in.
     std::vector<QRectF> spansBetween(int from, int to) const;
 
     TextField* m_field = add<TextField>();
