@@ -81,6 +81,38 @@ TEST_F(Text, AnEllipsisEndsAWholeWordUnlessOneWordIsWiderThanTheBox)
     EXPECT_LE(TextBlock(cut, format).size().width(), 100.5);
 }
 
+TEST_F(Text, AnEllipsisEndsTheLastLineWhereItsReadingEnds)
+{
+    struct Case {
+        QString text;
+        bool endsOnTheLeft;
+    };
+    const Case cases[] = {
+        {"Every day I grow unmistakably stronger and calmer and kinder", false},
+        {"בכל יום אני מתחזק ונעשה רגוע יותר ושמח יותר", true},
+        {"בכל יום אני מתחזק ונעשה רגוע יותר with more English words", true},
+        {"Every day I grow stronger בכל יום אני מתחזק ונעשה רגוע", false},
+    };
+    for (const auto& [text, endsOnTheLeft] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        TextField field({260, 100}, text, {.size = 30});
+        field.setOverflow(TextOverflow::Elide);
+        const QTextLayout& layout = field.block().layout();
+        ASSERT_TRUE(layout.text().endsWith(u'…'));
+        const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+        const int ellipsis = int(layout.text().size()) - 1;
+        const QRectF mark = last.glyphRuns(ellipsis, 1).value(0).boundingRect();
+        QRectF words;
+        for (const QGlyphRun& run : last.glyphRuns(last.textStart(), ellipsis - last.textStart()))
+            words |= run.boundingRect();
+        ASSERT_FALSE(mark.isEmpty() || words.isEmpty());
+        if (endsOnTheLeft)
+            EXPECT_LE(mark.right(), words.left() + 0.5);
+        else
+            EXPECT_GE(mark.left(), words.right() - 0.5);
+    }
+}
+
 TEST_F(Text, StaysSharpWhenEnlarged)
 {
     Container group;

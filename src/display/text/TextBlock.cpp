@@ -100,6 +100,9 @@ void TextBlock::reflow(double fontSize, double wrapWidth, bool breakWords)
     m_scale = m_format.size / kLayoutSize;
 
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    // A text reads in the direction of its first letters, whatever the application's, so that its
+    // punctuation, and an ellipsis that shortens it, stand where its reading puts them.
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setUseDesignMetrics(true);
     // A text that does not wrap is one line for each paragraph, however long it is.
     if (std::isinf(wrapWidth))
