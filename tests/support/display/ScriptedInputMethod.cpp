@@ -46,8 +46,12 @@ void ScriptedInputMethod::commit(const QString& text)
 
 void ScriptedInputMethod::reset()
 {
-    if (const QString open = std::exchange(m_preedit, {}); !open.isEmpty())
-        send({}, open);
+    const QString open = std::exchange(m_preedit, {});
+    if (open.isEmpty() || !m_window)
+        return;
+    send({}, open);
+    // Its own end of the composition follows later, to whatever has the focus by then.
+    QCoreApplication::postEvent(m_window, new QInputMethodEvent);
 }
 
 void ScriptedInputMethod::update(Qt::InputMethodQueries queries)

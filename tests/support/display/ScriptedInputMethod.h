@@ -12,7 +12,7 @@ namespace pictureboard {
 /// application starts: it composes and commits into a window, and hears what an input method is told.
 ///
 /// It does what a real one was seen to do: reset, it commits what it was composing at once, into the
-/// window, before the reset returns.
+/// window, before the reset returns, and later sends an empty composition.
 class ScriptedInputMethod {
 public:
     /// The one that the application made; nothing when another input method serves it.
