@@ -29,8 +29,8 @@ namespace {
 
 /// Lets the full progress bar be seen.
 constexpr double kPauseBeforeData = 0.15;
-/// Long enough to read a folder's path.
-constexpr double kReadOnlyNoticeTime = 8;
+/// Long enough to read a path.
+constexpr double kPathNoticeTime = 8;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
 
@@ -148,8 +148,11 @@ void Startup::showBoard()
     const QString readOnly = LoadData::readOnlyPlace;
     if (!readOnly.isEmpty()) {
         const char* key = QFileInfo(readOnly).isDir() ? "READ_ONLY_DATA" : "READ_ONLY_FILE";
-        showToast(loc(key).arg(readOnly), NotifType::Error, kReadOnlyNoticeTime);
+        showToast(loc(key).arg(readOnly), NotifType::Error, kPathNoticeTime);
     }
+    tellOfPlacesInTheWay(this, [](const QStringList& places) {
+        showToast(loc("NOT_A_FILE_LEFT_ALONE").arg(places.join(", ")), NotifType::Caution, kPathNoticeTime);
+    });
 }
 
 void Startup::fail(const Failure& failure)
