@@ -212,6 +212,7 @@ TEST(SavingTest, ALinkInThePlaceOfAPictureIsShownAsMissingNamedOnceAndNeverSaved
     app.tap(tile);
     app.tap(tile);
     toasts += takeToasts(app);
+    EXPECT_EQ(toasts.size(), links.size()) << "one after another, so that none hides another";
     for (const QString& address : links) {
         const QString place = *localPath(address);
         EXPECT_EQ(toasts.filter(place).size(), 1) << "named once: " << place.toStdString();

@@ -51,6 +51,34 @@ Result<> findAssets()
     return lost == needed.end() ? Result<>() : Failure{*lost + " is missing", FailureCause::Missing};
 }
 
+/// Names each place where the storage folder holds something other than a file of its own, in a toast of its
+/// own after the one before, so that no name hides another.
+class PlacesInTheWayNotice : public QObject {
+public:
+    explicit PlacesInTheWayNotice(QObject* parent)
+        : QObject(parent)
+    {
+        tellOfPlacesInTheWay(this, [this](const QStringList& places) {
+            m_untold += places;
+            if (!m_shown)
+                showNext();
+        });
+    }
+
+private:
+    void showNext()
+    {
+        if (m_untold.isEmpty())
+            return;
+        m_shown = showToast(loc("NOT_A_FILE_LEFT_ALONE").arg(m_untold.takeFirst()), NotifType::Caution,
+                            kPathNoticeTime);
+        connect(m_shown, &Disposable::disposing, this, &PlacesInTheWayNotice::showNext, Qt::QueuedConnection);
+    }
+
+    QStringList m_untold;
+    Guard<Toast> m_shown;
+};
+
 }  // namespace
 
 Startup::Startup(QSize stage)
@@ -150,9 +178,7 @@ void Startup::showBoard()
         const char* key = QFileInfo(readOnly).isDir() ? "READ_ONLY_DATA" : "READ_ONLY_FILE";
         showToast(loc(key).arg(readOnly), NotifType::Error, kPathNoticeTime);
     }
-    tellOfPlacesInTheWay(this, [](const QStringList& places) {
-        showToast(loc("NOT_A_FILE_LEFT_ALONE").arg(places.join(", ")), NotifType::Caution, kPathNoticeTime);
-    });
+    new PlacesInTheWayNotice(this);
 }
 
 void Startup::fail(const Failure& failure)
