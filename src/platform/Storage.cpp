@@ -1,9 +1,13 @@
 #include "platform/Storage.h"
 
+#include "platform/PendingWork.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QPointer>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -59,6 +63,76 @@ Folder application([] {
 Folder storage([]() -> QString {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/pictureboard";
 });
+
+/// What readFile() found standing in the place of a file, until the listener has been told.
+class PlacesInTheWay {
+public:
+    void listen(QObject* context, std::function<void(const QStringList&)> tell)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_context = context;
+            m_tell = std::move(tell);
+            m_told.clear();
+        }
+        tellLater();
+    }
+
+    /// From any thread.
+    void found(const QString& place)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (m_told.contains(place) || m_untold.contains(place))
+                return;
+            m_untold += place;
+        }
+        tellLater();
+    }
+
+    /// For another storage folder.
+    void forget()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_told.clear();
+        m_untold.clear();
+    }
+
+private:
+    void tellLater()
+    {
+        auto* application = QCoreApplication::instance();
+        if (!application)
+            return;
+        const auto untilTold = std::make_shared<PendingWork>();
+        QMetaObject::invokeMethod(
+            application, [this, untilTold] { tellUntold(); }, Qt::QueuedConnection);
+    }
+
+    /// On the application's thread, which alone sets and ends the context.
+    void tellUntold()
+    {
+        std::function<void(const QStringList&)> tell;
+        QStringList places;
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_context || m_untold.isEmpty())
+                return;
+            places = std::exchange(m_untold, {});
+            m_told.unite(QSet(places.begin(), places.end()));
+            tell = m_tell;
+        }
+        tell(places);
+    }
+
+    std::mutex m_mutex;
+    QPointer<QObject> m_context;
+    std::function<void(const QStringList&)> m_tell;
+    QSet<QString> m_told;
+    QStringList m_untold;
+};
+
+PlacesInTheWay placesInTheWay;
 
 std::optional<QString> pathInside(const QString& folder, const QString& encoded)
 {
@@ -142,6 +216,7 @@ void setApplicationFolder(const QString& path)
 void setStorageFolder(const QString& path)
 {
     storage.setPath(path);
+    placesInTheWay.forget();
 }
 
 Result<> checkStoragePlace(const QString& path)
@@ -196,6 +271,12 @@ bool fileExists(const QString& address)
     return path && QFileInfo(*path).isFile();
 }
 
+bool isReadableFile(const QString& address)
+{
+    const auto path = localPath(address);
+    return path && (!isStorageAddress(address) || checkStoragePlace(*path)) && QFileInfo(*path).isFile();
+}
+
 QStringList filesIn(const QString& folderAddress)
 {
     const auto folder = localPath(folderAddress);
@@ -212,7 +293,18 @@ Result<QByteArray> readFile(const QString& address)
     const auto path = localPath(address);
     if (!path)
         return Failure{address + ": not in the application or storage folder"};
+    if (isStorageAddress(address)) {
+        if (const auto place = checkStoragePlace(*path); !place) {
+            placesInTheWay.found(place.failure().place);
+            return place.failure();
+        }
+    }
     return readPath(*path);
+}
+
+void tellOfPlacesInTheWay(QObject* context, std::function<void(const QStringList& places)> tell)
+{
+    placesInTheWay.listen(context, std::move(tell));
 }
 
 Result<> writeFile(const QString& address, const QByteArray& bytes)

@@ -3,8 +3,10 @@
 #include "platform/Result.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // An address names a file in one of the program's two folders, or on the web:
@@ -41,9 +43,20 @@ bool isWebAddress(const QString& address);
 std::optional<QString> localPath(const QString& address);
 
 bool fileExists(const QString& address);
+/// Whether readFile() finds a file there. In the storage folder that is a regular file reached through real
+/// folders only: a link counts as nothing, even one to a file.
+bool isReadableFile(const QString& address);
 /// The addresses of the files in and below a folder.
 QStringList filesIn(const QString& folderAddress);
+/// Reads nothing through what stands in the place of a file of the storage folder (see checkStoragePlace()):
+/// the failure names it, and so does tellOfPlacesInTheWay().
 Result<QByteArray> readFile(const QString& address);
+
+/// Tells the context, on the application's thread and once for each, of the places in the storage folder
+/// where readFile() found no file but something else, which it left alone. Places that come to light together
+/// are told together, and those found while nobody listened are told at once. A later call takes over, and
+/// hears of every place again.
+void tellOfPlacesInTheWay(QObject* context, std::function<void(const QStringList& places)> tell);
 
 /// Replaces a file of the storage folder, making its folders. After a crash or a power cut the file is the
 /// old one or the new one; after a success it is the new one.

@@ -277,7 +277,16 @@ TEST_F(TemplatesTest, ASaveThatWouldNameAMissingFileFailsAndSaysSo)
     lostDrawing.elements[0].source = newOwnPictureAddress();
     TemplateDraft lostPreview = board("New");
     lostPreview.image = newPreviewAddress();
-    for (const TemplateDraft& draft : {lostDrawing, lostPreview}) {
+    // A link in the place of a file is no file of the board's, even where it leads to one.
+    const QString outside = QFileInfo(storageFolder()).absolutePath() + "/picture.png";
+    ASSERT_TRUE(writePath(outside, "picture"));
+    TemplateDraft linkedDrawing = board("New");
+    linkedDrawing.elements[0].source = newOwnPictureAddress();
+    TemplateDraft linkedPreview = board("New");
+    linkedPreview.image = newPreviewAddress();
+    for (const QString& link : {linkedDrawing.elements[0].source, linkedPreview.image})
+        ASSERT_TRUE(QFile::link(outside, *localPath(link)));
+    for (const TemplateDraft& draft : {lostDrawing, lostPreview, linkedDrawing, linkedPreview}) {
         const auto saved = saveAsItIs(draft);
         ASSERT_FALSE(saved);
         EXPECT_EQ(saved.failure().cause, FailureCause::PictureMissing);

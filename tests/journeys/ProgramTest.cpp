@@ -8,6 +8,10 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <unistd.h>
 
 namespace pictureboard {
 namespace {
@@ -163,6 +167,38 @@ TEST(Program, EveryProgramAnswersHelpAndAMistakeWithoutADisplay)
     }
     // Nothing took an option for a folder to write into.
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+/// Its log goes to a pipe that nobody reads, which fills up after a few dozen of these requests.
+TEST(Program, TheStandInSiteGoesOnAnsweringWhenNobodyReadsItsLog)
+{
+    std::array<int, 2> log{};
+    ASSERT_EQ(::pipe(log.data()), 0);
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QProcess site;
+    site.setChildProcessModifier([&] { ::dup2(log[1], STDOUT_FILENO); });
+    site.start(built("stand-in-site"), {"--port", QString::number(port)});
+    ASSERT_TRUE(site.waitForStarted());
+    // The first line says that it serves, and is the last that is read.
+    for (char letter = 0; letter != '\n';)
+        ASSERT_EQ(::read(log[0], &letter, 1), 1);
+
+    const QByteArray longPath = '/' + QByteArray(4 << 10, 'a');
+    for (int request = 0; request < 100; ++request) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("GET " + longPath + " HTTP/1.1\r\nHost: site\r\nConnection: close\r\n\r\n");
+        ASSERT_TRUE(socket.waitForReadyRead(5000)) << "request " << request;
+        EXPECT_TRUE(socket.readAll().startsWith("HTTP/1.1 404"));
+    }
+    site.kill();
+    site.waitForFinished();
+    ::close(log[0]);
+    ::close(log[1]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "controls/popups/ScreenPreloader.h"
 #include "data/LoadData.h"
 #include "dialogs/save/SavePanel.h"
+#include "elements/Picture.h"
 #include "kit/buttons/Check.h"
 #include "platform/Storage.h"
 #include "support/app/SavingJourney.h"
@@ -130,6 +131,65 @@ TEST(PublishingJourney, ACancelEndsTheChainAsCancelledWhateverTheReplyThenIs)
         EXPECT_EQ(app.site->paths().last(), path);
         EXPECT_EQ(app.topPopUp<ScreenPreloader>(), nullptr);
         EXPECT_NE(app.topPopUp<SavePanel>(), nullptr);
+    }
+}
+
+void draw(Journey& app, QPointF from, QPointF to)
+{
+    app.pick(MenuCommand::Drawing);
+    app.drag(from, to);
+    app.tapIcon("btn_save");
+}
+
+/// A publish that was cancelled, an overwrite that was not published and a drawing's file that went behind
+/// the program's back leave the next publish whole: each drawing is uploaded from the file that the save
+/// wrote or kept for it, and the post is made.
+TEST(PublishingJourney, ACancelledPublishAnOverwriteAndALostDrawingLeaveTheNextPublishWhole)
+{
+    const std::tuple<QString, int> cases[] = {
+        {"/checkserver.php", 0}, {"/checkserver.php", 1}, {"/savesymbol.php", 0}, {"/savesymbol.php", 1}};
+    for (const auto& [cancelledAt, lost] : cases) {
+        SCOPED_TRACE(cancelledAt.toStdString() + ", losing drawing " + std::to_string(lost));
+        SavingJourney app({.withSite = true});
+        draw(app, {200, 300}, {500, 300});
+        app.openSaveDialog();
+        app.fillIn("Sketch");
+        app.site->onRequest = [&](const SiteRequest& request) {
+            if (request.path == cancelledAt)
+                popUps().closeTopLevel();
+        };
+        app.tapText(loc("SAVE_TMPL"));
+        EXPECT_EQ(app.takeToast(), loc("PUBLISHING_CANCELED"));
+        app.site->onRequest = {};
+        app.closeDialog();
+
+        app.pickSaved(0);
+        draw(app, {200, 550}, {600, 650});
+        app.openSaveDialog();
+        app.fillIn("Sketch");
+        Check* publishBox = findAll<Check>(app.topPopUp<SavePanel>()).at(0);
+        app.tap(publishBox);
+        app.tapText(loc("SAVE_TMPL"));
+        EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_SAVED"));
+
+        const auto drawings = [&] { return app.board().childrenOfType<Picture>(); };
+        ASSERT_EQ(drawings().size(), 2);
+        ASSERT_TRUE(removeFile(drawings().at(lost)->texName()));
+        app.tap(publishBox);
+        app.site->requests.clear();
+        app.tapText(loc("SAVE_TMPL"));
+        EXPECT_EQ(app.takeToast(), loc("WND_CONGRAT_PUBLISHED"));
+        EXPECT_THAT(app.site->paths(), ElementsAre("/checkserver.php", "/savesymbol.php", "/savesymbol.php",
+                                                   "/savedb.php", "/saveimage.php", "/makepost.php"));
+        const QList<Fields> records = app.site->content.elements.value(LoadData::userTemplates.at(0).uid);
+        ASSERT_EQ(records.size(), 2);
+        for (int depth = 0; depth < 2; ++depth) {
+            const QString file = drawings().at(depth)->texName();
+            const QString pathOnSite = "/symbols/" + file.section('/', -1);
+            EXPECT_EQ(records[depth]["source"], app.site->address() + pathOnSite);
+            EXPECT_EQ(app.site->content.files.value(pathOnSite), *readFile(file));
+        }
+        EXPECT_EQ(app.site->content.boards.size(), 1);
     }
 }
 

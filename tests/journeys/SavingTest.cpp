@@ -1,4 +1,7 @@
+#include "browsers/PictureTile.h"
+#include "browsers/templates/TemplatePanel.h"
 #include "data/LoadData.h"
+#include "data/stores/UserFiles.h"
 #include "dialogs/save/SavePanel.h"
 #include "elements/Picture.h"
 #include "kit/buttons/Button.h"
@@ -94,16 +97,22 @@ TEST(SavingTest, ATemplateIsOverwrittenSavedAsNewAndDeleted)
     EXPECT_THAT(savedNames(), ElementsAre("Back", "Copy"));
 }
 
+/// Every file of the storage folder that the row names.
+QStringList filesNamedBy(const UserTemplateRow& row)
+{
+    QStringList files{row.image};
+    for (const QSqlRecord& element : queryUserDatabase("SELECT source FROM " + quoteIdentifier(row.uid)))
+        files << element.value(0).toString();
+    files.removeIf([](const QString& address) { return !isStorageAddress(address); });
+    return files;
+}
+
 /// Every file of the storage folder that a row of the user database names.
 QStringList namedOwnFiles()
 {
     QStringList files;
-    for (const UserTemplateRow& row : LoadData::userTemplates) {
-        files << row.image;
-        for (const QSqlRecord& element : queryUserDatabase("SELECT source FROM " + quoteIdentifier(row.uid)))
-            files << element.value(0).toString();
-    }
-    files.removeIf([](const QString& address) { return !isStorageAddress(address); });
+    for (const UserTemplateRow& row : LoadData::userTemplates)
+        files << filesNamedBy(row);
     return files;
 }
 
@@ -147,6 +156,85 @@ TEST(SavingTest, TheDrawingOfAnOpenTemplateThatIsDeletedIsSavedWithTheBoardAgain
          queryUserDatabase("SELECT source FROM " + quoteIdentifier(LoadData::userTemplates[0].uid)))
         sources << row.value(0).toString();
     EXPECT_THAT(sources, testing::Contains(drawing()->texName()));
+}
+
+/// Puts a link to a picture outside the storage folder in the place of one of its files.
+void linkInPlaceOf(const QString& address, const QString& outside)
+{
+    ASSERT_TRUE(removeFile(address));
+    ASSERT_TRUE(QFile::link(outside, *localPath(address)));
+}
+
+/// All the texts of the toasts that are up, which are tapped away.
+QStringList takeToasts(SavingJourney& app)
+{
+    QStringList texts;
+    for (QString text = app.takeToast(); !text.isEmpty(); text = app.takeToast())
+        texts << text;
+    return texts;
+}
+
+TEST(SavingTest, ALinkInThePlaceOfAPictureIsShownAsMissingNamedOnceAndNeverSavedAgain)
+{
+    SavingJourney app;
+    const QString outside = app.home.path() + "/theirs.png";
+    QImage theirs(64, 48, QImage::Format_RGB32);
+    theirs.fill(Qt::red);
+    ASSERT_TRUE(theirs.save(outside));
+    addSymbol(app);
+    const QString ownPicture = newOwnPictureAddress();
+    ASSERT_TRUE(writeOwnPicture(ownPicture, theirs.scaled(80, 60)));
+    app.board().placeElement(std::make_unique<Picture>(ownPicture), {600, 200});
+    app.pick(MenuCommand::Drawing);
+    app.drag({200, 500}, {500, 600});
+    app.tapIcon("btn_save");
+    saveAs(app, "Linked");
+    const auto drawing = [&] { return app.board().childrenOfType<Picture>().back(); };
+
+    // A drawing that the board shows is written again.
+    const QString firstFile = drawing()->texName();
+    linkInPlaceOf(firstFile, outside);
+    saveAs(app, "Linked again");
+    EXPECT_NE(drawing()->texName(), firstFile);
+    EXPECT_THAT(filesNamedBy(LoadData::userTemplates.at(0)), testing::Contains(drawing()->texName()));
+    const QStringList links{ownPicture, drawing()->texName(), LoadData::userTemplates.at(0).image};
+    app.quit();
+
+    for (const QString& address : links)
+        linkInPlaceOf(address, outside);
+    ASSERT_TRUE(app.start());
+    app.pick(MenuCommand::Templates);
+    const auto* tile = dynamic_cast<const PictureTile*>(
+        findAll<ListBase>(app.topPopUp<TemplatePanel>()).back()->rendererAt(0));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->isUnreadable());
+    QStringList toasts = takeToasts(app);
+    app.tap(tile);
+    app.tap(tile);
+    toasts += takeToasts(app);
+    EXPECT_EQ(toasts.size(), links.size()) << "one after another, so that none hides another";
+    for (const QString& address : links) {
+        const QString place = *localPath(address);
+        EXPECT_EQ(toasts.filter(place).size(), 1) << "named once: " << place.toStdString();
+    }
+    for (const QString& toast : toasts)
+        EXPECT_TRUE(toast.startsWith(loc("NOT_A_FILE_LEFT_ALONE").section("%1", 0, 0)))
+            << toast.toStdString();
+
+    // What a link stands for is missing, and goes from the board as a missing picture does.
+    app.openSaveDialog();
+    app.fillIn("Through links");
+    app.tapText(loc("SAVE_TMPL"));
+    EXPECT_EQ(app.takeToast(), loc("FAILED_SAVE") + ' ' + loc("REASON_PICTURE_MISSING"));
+    app.closeDialog();
+    app.advance(std::chrono::duration<double>(Main::INTERVAL_REMOVE_PICTURE).count());
+    EXPECT_EQ(app.board().sceneElements().size(), 1);
+    saveAs(app, "Without links");
+    for (const QString& address : links) {
+        EXPECT_FALSE(filesNamedBy(LoadData::userTemplates.at(0)).contains(address)) << address.toStdString();
+        EXPECT_TRUE(QFileInfo(*localPath(address)).isSymLink()) << "left alone";
+    }
+    EXPECT_EQ(takeToasts(app), QStringList());
 }
 
 TEST(SavingTest, ABuiltInTemplateIsSavedAsTheUsersOwn)

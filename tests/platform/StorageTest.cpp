@@ -5,6 +5,7 @@
 #include "platform/XdgFolders.h"
 #include "support/platform/FullDisk.h"
 #include "support/platform/TemporaryHome.h"
+#include "support/platform/Waiting.h"
 
 #include <QDir>
 
@@ -122,6 +123,54 @@ TEST_F(StorageTest, WhatIsNotAFileInTheStorageFolderIsNeitherReplacedNorWrittenT
     ASSERT_TRUE(QFile::link(outside + "/file", storage + "/settings.ini"));
     EXPECT_FALSE(storeValue("key", "value"));
     EXPECT_EQ(*readPath(outside + "/file"), "theirs");
+}
+
+TEST_F(StorageTest, WhatIsNotAFileInTheStorageFolderIsNotReadThroughAndIsNamedOnce)
+{
+    const QString outside = home.path() + "/outside";
+    ASSERT_TRUE(writePath(outside + "/theirs.png", "theirs"));
+    ASSERT_TRUE(writeFile("app-storage:/mysymbols/ours.png", "ours"));
+    const QString storage = storageFolder();
+    ASSERT_TRUE(QFile::link(outside + "/theirs.png", storage + "/mysymbols/linked.png"));
+    ASSERT_TRUE(QFile::link(outside, storage + "/boards"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(storage + "/mysymbols/pipe.png").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(storage + "/mysymbols/folder.png"));
+
+    QStringList told;
+    QObject listener;
+    tellOfPlacesInTheWay(&listener, [&](const QStringList& places) { told += places; });
+    const std::pair<const char*, const char*> inTheWay[] = {
+        {"app-storage:/mysymbols/linked.png", "/mysymbols/linked.png"},
+        {"app-storage:/boards/theirs.png", "/boards"},
+        {"app-storage:/mysymbols/pipe.png", "/mysymbols/pipe.png"},
+        {"app-storage:/mysymbols/folder.png", "/mysymbols/folder.png"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [address, place] : inTheWay) {
+            const auto read = readFile(address);
+            ASSERT_FALSE(read) << address;
+            EXPECT_EQ(read.failure().cause, FailureCause::NotAFile) << address;
+            EXPECT_EQ(read.failure().place, storage + place);
+            EXPECT_FALSE(isReadableFile(address)) << address;
+        }
+    }
+    EXPECT_EQ(*readFile("app-storage:/mysymbols/ours.png"), "ours");
+    EXPECT_TRUE(isReadableFile("app-storage:/mysymbols/ours.png"));
+    EXPECT_FALSE(isReadableFile("app-storage:/mysymbols/missing.png"));
+
+    waitForPendingWork();
+    QStringList places;
+    for (const auto& [address, place] : inTheWay)
+        places += storage + place;
+    EXPECT_EQ(told, places) << "each once";
+
+    told.clear();
+    tellOfPlacesInTheWay(&listener, [&](const QStringList& places) { told += places; });
+    waitForPendingWork();
+    EXPECT_THAT(told, testing::IsEmpty()) << "told before";
+    std::ignore = readFile("app-storage:/mysymbols/linked.png");
+    waitForPendingWork();
+    EXPECT_EQ(told, QStringList{storage + "/mysymbols/linked.png"}) << "to the new listener";
+    EXPECT_EQ(*readPath(outside + "/theirs.png"), "theirs");
 }
 
 TEST_F(StorageTest, ValuesBelongToTheHome)

@@ -3,13 +3,59 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <condition_variable>
+#include <deque>
 #include <iostream>
+#include <mutex>
+#include <thread>
 
 using namespace pictureboard;
 
 namespace {
 
 constexpr int kBadUsage = 2;
+constexpr std::size_t kMostWaitingLines = 10'000;
+
+/// Prints lines on a thread of its own, so that a log that nobody reads never holds up the site: while the
+/// reader lags far behind, lines are left out.
+class Log {
+public:
+    static void print(std::string line)
+    {
+        static Log* const log = new Log;  // Never destroyed: its thread may be printing until the very end.
+        log->add(std::move(line));
+    }
+
+private:
+    Log()
+    {
+        std::thread([this] { printAll(); }).detach();
+    }
+
+    void add(std::string line)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_lines.size() < kMostWaitingLines)
+            m_lines.push_back(std::move(line));
+        m_waiting.notify_one();
+    }
+
+    [[noreturn]] void printAll()
+    {
+        while (true) {
+            std::unique_lock lock(m_mutex);
+            m_waiting.wait(lock, [this] { return !m_lines.empty(); });
+            const std::string line = std::move(m_lines.front());
+            m_lines.pop_front();
+            lock.unlock();
+            std::cout << line << '\n' << std::flush;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_waiting;
+    std::deque<std::string> m_lines;
+};
 
 }  // namespace
 
@@ -39,9 +85,7 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     site.content.addSamples(5 * site.content.pageSize);
-    site.onRequest = [](const SiteRequest& request) {
-        std::cout << qPrintable(request.path) << '\n' << std::flush;
-    };
-    std::cout << "Serving " << qPrintable(site.address()) << '\n' << std::flush;
+    site.onRequest = [](const SiteRequest& request) { Log::print(request.path.toStdString()); };
+    Log::print("Serving " + site.address().toStdString());
     return QCoreApplication::exec();
 }

@@ -29,8 +29,8 @@ namespace {
 
 /// Lets the full progress bar be seen.
 constexpr double kPauseBeforeData = 0.15;
-/// Long enough to read a folder's path.
-constexpr double kReadOnlyNoticeTime = 8;
+/// Long enough to read a path.
+constexpr double kPathNoticeTime = 8;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
 
@@ -50,6 +50,34 @@ Result<> findAssets()
     const auto lost = std::ranges::find_if_not(needed, fileExists);
     return lost == needed.end() ? Result<>() : Failure{*lost + " is missing", FailureCause::Missing};
 }
+
+/// Names each place where the storage folder holds something other than a file of its own, in a toast of its
+/// own after the one before, so that no name hides another.
+class PlacesInTheWayNotice : public QObject {
+public:
+    explicit PlacesInTheWayNotice(QObject* parent)
+        : QObject(parent)
+    {
+        tellOfPlacesInTheWay(this, [this](const QStringList& places) {
+            m_untold += places;
+            if (!m_shown)
+                showNext();
+        });
+    }
+
+private:
+    void showNext()
+    {
+        if (m_untold.isEmpty())
+            return;
+        m_shown = showToast(loc("NOT_A_FILE_LEFT_ALONE").arg(m_untold.takeFirst()), NotifType::Caution,
+                            kPathNoticeTime);
+        connect(m_shown, &Disposable::disposing, this, &PlacesInTheWayNotice::showNext, Qt::QueuedConnection);
+    }
+
+    QStringList m_untold;
+    Guard<Toast> m_shown;
+};
 
 }  // namespace
 
@@ -148,8 +176,9 @@ void Startup::showBoard()
     const QString readOnly = LoadData::readOnlyPlace;
     if (!readOnly.isEmpty()) {
         const char* key = QFileInfo(readOnly).isDir() ? "READ_ONLY_DATA" : "READ_ONLY_FILE";
-        showToast(loc(key).arg(readOnly), NotifType::Error, kReadOnlyNoticeTime);
+        showToast(loc(key).arg(readOnly), NotifType::Error, kPathNoticeTime);
     }
+    new PlacesInTheWayNotice(this);
 }
 
 void Startup::fail(const Failure& failure)

@@ -15,12 +15,12 @@ namespace {
 using DrawingFiles = std::vector<std::pair<Guard<Picture>, QString>>;
 
 /// A drawing's file holds its mirrors, so one that is mirrored now needs a new file; one that is not keeps
-/// the own file that an earlier save wrote, or that it was reopened from, while that is there. One from the
-/// site gets a file here. A drawing without its pixels keeps what it names, and the save says if that is
-/// gone.
+/// the own file that an earlier save wrote, or that it was reopened from, while that is there and is a file.
+/// One from the site gets a file here. A drawing without its pixels keeps what it names, and the save says if
+/// that is gone.
 bool needsNewFile(const Picture& drawing)
 {
-    const bool kept = isOwnPictureAddress(drawing.texName()) && fileExists(drawing.texName());
+    const bool kept = isOwnPictureAddress(drawing.texName()) && isReadableFile(drawing.texName());
     return drawing.texture() && (!kept || drawing.flippedHor() || drawing.flippedVer());
 }
 

@@ -58,7 +58,8 @@ QStringList filesOf(SqlSession& session, const QString& uid)
     return files;
 }
 
-/// A save that says it saved holds every file of the storage folder that its rows name.
+/// A save that says it saved holds every file of the storage folder that its rows name. What stands in the
+/// place of one and is no file, such as a link, is no picture of the board's.
 Result<> checkFilesNamed(const TemplateDraft& draft)
 {
     QStringList named{draft.image};
@@ -66,7 +67,7 @@ Result<> checkFilesNamed(const TemplateDraft& draft)
         named += row.source;
     for (const QString& address : named) {
         const bool ours = isOwnPictureAddress(address) || isPreviewAddress(address);
-        if (ours && !draft.drawings.contains(address) && !fileExists(address))
+        if (ours && !draft.drawings.contains(address) && !isReadableFile(address))
             return Failure{address + ": the picture is missing", FailureCause::PictureMissing, address};
     }
     return {};
