@@ -37,15 +37,10 @@ QThread& networkThread()
     return *thread;
 }
 
-/// Whether the network layer may send a request again when its connection breaks before the answer.
-enum class Resending { Allowed, Never };
-
-/// One for each way of resending, so that a request that is sent once never takes a kept-alive connection
-/// that the server may already have dropped. Called on the network thread only.
-QNetworkAccessManager& network(Resending resending)
+/// Where GETs go, whose kept-alive connections serve one after another. Called on the network thread only.
+QNetworkAccessManager& sharedNetwork()
 {
-    static QPointer<QNetworkAccessManager> managers[2];
-    QPointer<QNetworkAccessManager>& manager = managers[resending == Resending::Never];
+    static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
         manager = new QNetworkAccessManager;
         QObject::connect(&networkThread(), &QThread::finished, manager, &QObject::deleteLater);
@@ -110,16 +105,18 @@ void HttpTransfer::send()
     // unpacked, so replies are asked for as they are, and one that comes packed all the same is refused.
     request.setRawHeader("Accept-Encoding", "identity");
     if (m_request.body) {
-        // A POST may change something on the server, so it goes once, on a connection of its own.
+        // A POST may change something on the server, so it goes once, on a connection of its own: a manager
+        // of its own keeps no connection that an earlier request left open and the server may be dropping.
         request.setHeader(QNetworkRequest::ContentTypeHeader, m_request.contentType);
         request.setHeader(QNetworkRequest::ContentLengthHeader, m_request.body->size());
         request.setRawHeader("Connection", "close");
         request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
         auto* body = new OneTimeBody(*m_request.body);
-        m_reply = network(Resending::Never).post(request, body);
+        auto* network = new QNetworkAccessManager(this);
+        m_reply = network->post(request, body);
         body->setParent(m_reply);  // The reply reads it until it is deleted, also after an abort.
     } else {
-        m_reply = network(Resending::Allowed).get(request);
+        m_reply = sharedNetwork().get(request);
     }
     // The network layer stops reading the socket while this much waits unread. A POST starts only later, and
     // each sending of a request forgets a size that was set before, so it is set again as each one begins.

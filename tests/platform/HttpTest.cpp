@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace pictureboard {
@@ -278,6 +279,24 @@ TEST_F(HttpTest, SendsAPostOnceWhenTheConnectionIsReset)
     ASSERT_TRUE(send({.url = url()}));
     EXPECT_FALSE(send(formPost(url(), {{"vote", "5"}})));
     EXPECT_EQ(received.count("POST "), 1);
+}
+
+TEST_F(HttpTest, SendsEachPostOnAConnectionOfItsOwn)
+{
+    std::map<QTcpSocket*, int> postsOn;
+    qsizetype seen = 0;
+    // The server keeps every connection open, as one does that pays no heed to the request to close it.
+    answer = [&](QTcpSocket* socket) {
+        postsOn[socket] += int(received.mid(seen).count("POST "));
+        seen = received.size();
+        socket->write(reply("200 OK", "kept alive"));
+    };
+    ASSERT_TRUE(send({.url = url()}));
+    for (const char* step : {"1", "2", "3"})
+        ASSERT_TRUE(send(formPost(url(), {{"step", step}})));
+    EXPECT_EQ(received.count("POST "), 3);
+    for (const auto& [connection, posts] : postsOn)
+        EXPECT_LE(posts, 1);
 }
 
 TEST_F(HttpTest, EndsSilentlyWhenCancelledOrItsContextGoes)
