@@ -65,6 +65,9 @@ void TemplatePanel::openUserTemplate(const UserTemplateRow& row)
         return pick(sampleOf(row));
     auto* prompt = popUps().showModal<PassPanel>(loc("PROTECTED_TMPL"), row.pass);
     connect(prompt, &PassPanel::accepted, this, [this, row] { pick(sampleOf(row)); });
+    // However the prompt goes, the tile is not left selected: its next two taps ask again.
+    connect(prompt, &Disposable::disposing, m_userStrip,
+            [strip = m_userStrip] { strip->setSelectedIndex(-1); });
 }
 
 void TemplatePanel::deleteUserTemplate(int index)
