@@ -53,10 +53,10 @@ Result<> findAssets()
 
 }  // namespace
 
-Startup::Startup(QSize stage)
-    : m_window(stage)
+Startup::Startup(QSize window)
+    : m_window(std::in_place, stageFor(window, kSmallestStage), window)
 {
-    Main::measure(stage);
+    Main::measure(m_window->stage().size());
 }
 
 Startup::~Startup()
