@@ -202,7 +202,13 @@ void walkOpenMenu(Walker& app)
     app.shot("templates");
     app.leave();
 
+    app.site->misbehave("/getusersymbols.php", StandInSite::Fault::Silent);
+    app.setWaitsForWork(false);
     app.pick(MenuCommand::WebContent);
+    app.shot("web-content-waiting");
+    app.site->behave();
+    app.tapText(loc("SYMBOLS"));
+    app.setWaitsForWork(true);
     app.advanceUntil([&] { return !app.entries().items().empty(); });
     app.shot("web-content");
     app.openVote(0);
