@@ -5,10 +5,11 @@
 namespace pictureboard {
 
 /// A tile of a strip that is one picture, as high as the strip, or as its picture where that would be
-/// enlarged but not below half the strip, and as wide as its proportions ask, within bounds: a picture of extreme shape is fitted inside a tile of at most a few
-/// times the strip's height and never wider than the strip, so that its controls can always be reached. Until
-/// the picture has arrived the tile has the proportions that it was last seen with, or is square. A picture
-/// that cannot be read leaves a visible frame in its place.
+/// enlarged but not below half the strip, and as wide as its proportions ask, within bounds: a picture of
+/// extreme shape is fitted inside a tile of at most a few times the strip's height and never wider than the
+/// strip, so that its controls can always be reached. Until the picture has arrived the tile has the
+/// proportions that it was last seen with, or is square. A picture that cannot be read leaves a visible frame
+/// in its place.
 ///
 ///     auto* strip = add<List<Photo, PictureTile>>(Row{.gap = gap, .vertical = Align::Fill},
 ///         [](PictureTile& tile, const Photo& photo) { tile.setSource(photo.address); });
