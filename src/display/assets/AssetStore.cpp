@@ -91,10 +91,11 @@ Texture AssetStore::texture(const QString& name, QSizeF shown) const
     const QString folder = file.section('/', 0, -2);
     if (!m_sharperFolders.contains(folder))
         return loaded;
-    const auto asset = readAsset(m_sharperFolders[folder] + '/' + file.section('/', -1));
-    if (!asset || !asset->hasTexture(name))
-        return loaded;
-    m_sharper.insert(asset->m_textures);
+    if (const auto asset = readAsset(m_sharperFolders[folder] + '/' + file.section('/', -1)))
+        m_sharper.insert(asset->m_textures);
+    // Where there is none, the loaded one stands in for it, so that the file is not read again and again.
+    if (!m_sharper.contains(name))
+        m_sharper.insert(name, loaded);
     return m_sharper.value(name);
 }
 
