@@ -13,7 +13,7 @@ namespace pictureboard {
 struct BackgroundPanel::Strip {
     int pastLast;
     QString (*valueOf)(int number);
-    QString (*previewOf)(const QString& value);
+    QString (*previewOf)(const QString& value, QSizeF shown);
     const char* tileStyle;
 };
 
@@ -53,8 +53,9 @@ void BackgroundPanel::addStrip(const Strip& strip, QSizeF size)
     for (int number = 1; number < strip.pastLast; ++number)
         values.push_back(strip.valueOf(number));
 
-    const auto showPreview = [strip](DefaultItemRenderer& tile, const QString& value) {
-        tile.icon()->setSource(strip.previewOf(value));
+    // The tiles are as tall as their list.
+    const auto showPreview = [strip, size](DefaultItemRenderer& tile, const QString& value) {
+        tile.icon()->setSource(strip.previewOf(value, {0, size.height()}));
     };
     auto* list = body()->add<List<QString>>(Row{.gap = Main::GAP / 4}, showPreview);
     list->setStyleName(MyTheme::BG_LIST);

@@ -31,4 +31,21 @@ QPointF StageFit::toWindow(QPointF stagePoint) const
     return stagePoint * m_scale + m_area.topLeft();
 }
 
+QSize stageFor(QSize window, QSize smallest)
+{
+    if (window.isEmpty())
+        return smallest;
+    if (window.width() >= smallest.width() && window.height() >= smallest.height())
+        return window;
+    // In whole numbers, so that the side that falls shortest comes to the smallest exactly.
+    const auto grown = [](int side, int to, int from) {
+        return static_cast<int>((qint64(side) * to + from - 1) / from);
+    };
+    if (qint64(smallest.width()) * window.height() >= qint64(smallest.height()) * window.width())
+        return {smallest.width(),
+                std::max(smallest.height(), grown(window.height(), smallest.width(), window.width()))};
+    return {std::max(smallest.width(), grown(window.width(), smallest.height(), window.height())),
+            smallest.height()};
+}
+
 }  // namespace pictureboard

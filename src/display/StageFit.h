@@ -28,4 +28,8 @@ private:
     QRectF m_area;
 };
 
+/// The stage for a window of this size: the window's own, unless it falls short of the smallest stage on a
+/// side. Then it is as much larger as that side needs, with the window's shape, so that it fills the window.
+QSize stageFor(QSize window, QSize smallest);
+
 }  // namespace pictureboard

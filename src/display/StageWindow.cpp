@@ -41,12 +41,12 @@ TouchPhase phaseOf(const QEventPoint& point)
 
 }  // namespace
 
-StageWindow::StageWindow(QSize size)
-    : m_stage(size)
+StageWindow::StageWindow(QSize stage, QSize window)
+    : m_stage(stage)
 {
     setSurfaceType(OpenGLSurface);
     setFormat(Gpu::surfaceFormat());
-    resize(size / devicePixelRatio());
+    resize(window / devicePixelRatio());
     fitStage();
 
     m_sinceFrame.start();

@@ -25,8 +25,13 @@ class StageWindow : public QWindow {
     Q_OBJECT
 
 public:
-    /// The size is the stage's, in pixels of the screen.
-    explicit StageWindow(QSize size);
+    /// Both sizes in pixels of the screen.
+    StageWindow(QSize stage, QSize window);
+    /// A window of the stage's own size.
+    explicit StageWindow(QSize size)
+        : StageWindow(size, size)
+    {
+    }
     ~StageWindow() override;
 
     Stage& stage() { return m_stage; }

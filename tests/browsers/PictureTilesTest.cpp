@@ -35,6 +35,24 @@ TEST(PictureTiles, APictureOfExtremeShapeIsFittedInsideATileOfBoundedWidth)
     }
 }
 
+TEST(PictureTiles, ATileIsNoHigherThanShowsItsPictureWithoutEnlargingIt)
+{
+    constexpr double kStrip = 1152;
+    struct Case {
+        QSizeF natural;
+        double stripWidth;
+        double tileHeight;
+    };
+    const Case cases[] = {{{1024, 768}, 2000, 768},     {{2048, 1536}, 2000, kStrip},
+                          {{5000, 1}, 10000, kStrip},   {{5000, 1}, 1000, kStrip},
+                          {{40, 40}, 1000, kStrip / 2}, {{3000, 600}, 10000, 1000},
+                          {{600, 3000}, 1000, kStrip},  {{1, 1}, 1000, kStrip / 2}};
+    for (const Case& test : cases) {
+        EXPECT_NEAR(tileHeight(test.natural, kStrip, test.stripWidth), test.tileHeight, 1)
+            << test.natural.width() << " × " << test.natural.height() << " in " << test.stripWidth;
+    }
+}
+
 class PictureTilesOnScreen : public testing::Test, public TestScreen {
 protected:
     QString addSymbol(const QImage& picture)

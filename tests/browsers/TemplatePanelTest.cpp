@@ -137,7 +137,7 @@ TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
     EXPECT_EQ(browser.saved->count(), 0);
 }
 
-TEST(TemplatePanelTest, APromptThatIsLeftOpensNothing)
+TEST(TemplatePanelTest, APromptThatIsLeftOpensNothingAndTheNextTwoTapsAskAgain)
 {
     Browser browser;
     browser.open(1, "secret");
@@ -145,10 +145,20 @@ TEST(TemplatePanelTest, APromptThatIsLeftOpensNothing)
         browser.tapTile(browser.saved, 0);
         browser.tapTile(browser.saved, 0);
     };
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [&] { browser.tap(findIcon("btn_cancel", find<PassPanel>())); },
+             [] { popUps().closeTopLevel(); }}) {
+        pickIt();
+        ASSERT_TRUE(find<PassPanel>());
+        leave();
+        browser.settle();
+        EXPECT_FALSE(find<PassPanel>());
+        EXPECT_EQ(browser.saved->selectedIndex(), -1);
+    }
     pickIt();
+    EXPECT_TRUE(find<PassPanel>()) << "the next two taps ask for the password again";
     browser.tap(findIcon("btn_cancel", find<PassPanel>()));
-    pickIt();
-    EXPECT_FALSE(find<PassPanel>()) << "that only cleared the selection";
+    browser.settle();
 
     // Gone back while the right password is being checked.
     pickIt();

@@ -186,7 +186,8 @@ TEST_P(ShippedCatalogue, EveryBackgroundThatIsOfferedExists)
 {
     for (int number = 1; number < Main::MAX_BACKGROUND; ++number) {
         EXPECT_TRUE(fileExists(backgroundAddress(pictureBackground(number)))) << number;
-        pictureAt(backgroundThumbnail(pictureBackground(number)));
+        for (const double height : {0, 551, 1150})
+            pictureAt(backgroundThumbnail(pictureBackground(number), {0, height}));
     }
     for (int number = 1; number < Main::MAX_PATTERNS; ++number)
         pictureAt(backgroundAddress(tileBackground(number)));

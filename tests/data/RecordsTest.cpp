@@ -45,8 +45,8 @@ TEST(BackgroundValue, IsToldByItsForm)
         EXPECT_EQ(backgroundType(value), type) << value.toStdString();
         EXPECT_EQ(backgroundAddress(value), address) << value.toStdString();
     }
-    EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/st_12.jpg");
-    EXPECT_EQ(backgroundThumbnail("9.jpg"), "en/bg/t/9.jpg");
+    EXPECT_EQ(backgroundThumbnail("st_12", {}), "assets/patterns/t/st_12.jpg");
+    EXPECT_EQ(backgroundThumbnail("9.jpg", {}), "en/bg/t/9.jpg");
     EXPECT_EQ(backgroundColor(colorBackground(0x12AB34)), 0x12AB34);
     EXPECT_EQ(backgroundColor("-1"), kWhite);
     EXPECT_EQ(backgroundColor("null"), kBlack);
@@ -67,9 +67,33 @@ TEST(PictureScale, PutsTheCopyForScaleTwoInAFolderBesideTheOne)
 
     const int scaleBefore = std::exchange(MainForTests::metrics().APP_SCALE, 2);
     EXPECT_EQ(backgroundAddress("st_12"), "assets/patterns/2x/st_12.jpg");
-    EXPECT_EQ(backgroundThumbnail("st_12"), "assets/patterns/t/2x/st_12.jpg");
-    EXPECT_EQ(backgroundThumbnail("9.jpg"), "en/bg/t/2x/9.jpg");
     MainForTests::metrics().APP_SCALE = scaleBefore;
+}
+
+TEST(PictureScale, TheCopyIsTheFirstThatShowsAtTheSizeWithoutBeingEnlarged)
+{
+    const std::tuple<QString, QSizeF, QString> cases[]{
+        {"en/info/1.jpg", {1024, 768}, "en/info/1.jpg"},
+        {"en/info/1.jpg", {1200, 900}, "en/info/2x/1.jpg"},
+        {"en/info/1.jpg", {0, 900}, "en/info/2x/1.jpg"},
+        {"en/info/1.jpg", {}, "en/info/1.jpg"},
+        {"assets/start/splash.jpg", {1280, 800}, "assets/start/splash.jpg"},
+        {"assets/start/splash.jpg", {2560, 800}, "assets/start/2x/splash.jpg"},
+        {"assets/start/splash.jpg", {800, 1280}, "assets/start/2x/splash.jpg"},
+        {"assets/start/splash.jpg", {1600, 2560}, "assets/start/upright/splash.jpg"},
+        {"en/bg/9.jpg", {2560, 1600}, "en/bg/9.jpg"},
+        {"en/bg/9.jpg", {1600, 2560}, "en/bg/upright/9.jpg"},
+        {"en/bg/t/9.jpg", {0, 551}, "en/bg/t/2x/9.jpg"},
+        {"en/bg/t/9.jpg", {0, 1150}, "en/bg/t/4x/9.jpg"},
+        {"assets/patterns/t/st_1.jpg", {0, 1150}, "assets/patterns/t/4x/st_1.jpg"},
+        // None is large enough: the one that comes nearest.
+        {"en/templates/dreams.jpg", {0, 1152}, "en/templates/2x/dreams.jpg"},
+        {"en/nothing.jpg", {10, 10}, "en/nothing.jpg"},
+    };
+    for (const auto& [address, shown, copy] : cases)
+        EXPECT_EQ(sharpCopy(address, shown), copy)
+            << address.toStdString() << ' ' << shown.width() << 'x' << shown.height();
+    EXPECT_EQ(backgroundThumbnail("st_12", {0, 551}), "assets/patterns/t/2x/st_12.jpg");
 }
 
 TEST(TemplateRows, ASizeThatNoScreenHasGivesTheFactorOne)

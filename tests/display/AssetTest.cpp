@@ -33,6 +33,27 @@ TEST(AssetStore, HoldsAtlasRegionsPicturesAndParticlesByName)
     EXPECT_EQ(assets().textureNames("pt_").mid(8, 2), QStringList({"pt_9", "pt_10"}));
 }
 
+TEST(AssetStore, GivesTheSharperTextureOfANameWhereTheLoadedOneWouldBeEnlarged)
+{
+    std::vector<double> progress;
+    ASSERT_TRUE(loadAssets({"assets/icons/1x"}, progress));
+    const Texture loaded = assets().texture("pt_1");
+    EXPECT_EQ(assets().texture("pt_1", loaded.size()), loaded);
+    EXPECT_EQ(assets().texture("pt_1", QSizeF(loaded.size()) * 2), loaded) << "without a sharper set";
+
+    assets().setSharperFolder("assets/icons/1x", "assets/icons/2x");
+    EXPECT_EQ(assets().texture("pt_1", QSizeF(loaded.size()) * 1.05), loaded) << "a little does not show";
+    const Texture sharper = assets().texture("pt_1", QSizeF(118, 118));
+    EXPECT_EQ(sharper.size(), loaded.size() * 2);
+    EXPECT_EQ(assets().texture("pt_1", QSizeF(118, 118)), sharper) << "read once";
+    EXPECT_TRUE(assets().isNamed(sharper, "pt_1"));
+    EXPECT_TRUE(assets().isNamed(loaded, "pt_1"));
+    EXPECT_FALSE(assets().isNamed(sharper, "pt_2"));
+    EXPECT_EQ(assets().texture("btn_cancel", QSizeF(1000, 1000)).size(),
+              assets().texture("btn_cancel").size() * 2)
+        << "the largest there is";
+}
+
 TEST(AssetStore, NamesWhatItCannotRead)
 {
     const TemporaryHome home;

@@ -321,5 +321,23 @@ TEST(StageFit, TheWholeStageShowsAsLargeAsItFitsInTheMiddleOnWholePixels)
     }
 }
 
+TEST(StageFit, AWindowSmallerThanTheSmallestStageShowsTheSmallestInItsShape)
+{
+    const QSize smallest(640, 400);
+    struct Case {
+        QSize window, stage;
+    };
+    for (const auto& [window, stage] :
+         {Case{{1280, 800}, {1280, 800}}, Case{{640, 400}, {640, 400}}, Case{{2560, 800}, {2560, 800}},
+          Case{{400, 240}, {667, 400}}, Case{{240, 240}, {640, 640}}, Case{{320, 200}, {640, 400}},
+          Case{{639, 1000}, {640, 1002}}, Case{{800, 300}, {1067, 400}}, Case{{480, 800}, {640, 1067}}}) {
+        EXPECT_EQ(stageFor(window, smallest), stage) << window.width() << 'x' << window.height();
+        // It fills the window but for less than a pixel.
+        const StageFit fit(stage, window);
+        EXPECT_NEAR(fit.area().width(), window.width(), 1);
+        EXPECT_NEAR(fit.area().height(), window.height(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace pictureboard

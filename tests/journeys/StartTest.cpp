@@ -48,6 +48,21 @@ TEST(Start, TheSplashGivesWayToATipWithItsPicture)
     EXPECT_EQ(find<ProgressBar>()->value(), 1);
 }
 
+TEST(Start, AWindowSmallerThanTheSmallestStageShowsThatStageFittedInIt)
+{
+    Journey app({.size = {400, 240}});
+    EXPECT_EQ(app.stage().size(), QSize(667, 400));
+    EXPECT_EQ(Main::STAGE_WIDTH, 667);
+    EXPECT_EQ(app.stageWindow().pixelSize(), QSize(400, 240));
+    // It fills the window but for less than a pixel.
+    EXPECT_EQ(app.stageWindow().fit().area().toAlignedRect(), QRect(0, 0, 400, 240));
+
+    // A finger on the window reaches what it shows there.
+    app.openMenu(Menu::Add);
+    app.pick(MenuCommand::ClearBoard);
+    EXPECT_NE(app.topPopUp(), nullptr);
+}
+
 TEST(Start, ARestartFindsTheLastWriteAndLeavesNothingOfTheRunBefore)
 {
     Journey app;

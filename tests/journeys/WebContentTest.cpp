@@ -4,6 +4,7 @@
 #include "dialogs/StarControl.h"
 #include "dialogs/VotePanel.h"
 #include "elements/Picture.h"
+#include "kit/BusyIndicator.h"
 #include "kit/text/TextInput.h"
 #include "support/app/WebJourney.h"
 #include "support/controls/TestScreen.h"
@@ -80,6 +81,59 @@ TEST(WebContentJourney, TheBrowserSortsAndPagesAndReopensWhereItWas)
     EXPECT_EQ(find<Paginator>()->currPage(), 2);
     app.pickEntry(0);
     EXPECT_THAT(kindsOn(app.board()), ElementsAre(ElementKind::Badge, ElementKind::SimpleTextBox));
+}
+
+/// What the browser's strip shows: that a list is on its way, the titles of its tiles, or both.
+QStringList stripShows(const WebJourney& app)
+{
+    QStringList shown;
+    if (const auto* waiting = find<BusyIndicator>(); waiting && waiting->isBusy())
+        shown << "on its way";
+    if (!findAll<WebItemRenderer>().empty())
+        shown << app.entryTitles();
+    return shown;
+}
+
+TEST(WebContentJourney, AListOnItsWayShowsThatItIsComingAndNotTheListBefore)
+{
+    WebJourney app(2);
+    app.composeEveryKind();
+    app.publish("Mine");
+    for (const auto path : {"/getusersymbols.php", "/getboards.php"})
+        app.site->misbehave(path, StandInSite::Fault::Silent);
+    app.setWaitsForWork(false);
+    app.pick(MenuCommand::WebContent);
+    app.advance(1);
+    EXPECT_THAT(stripShows(app), ElementsAre("on its way"));
+    const auto* waiting = find<BusyIndicator>();
+    ASSERT_NE(waiting, nullptr);
+    const double turned = waiting->image()->rotation();
+    app.advance(0.5);
+    EXPECT_NE(waiting->image()->rotation(), turned) << "it shows that it is not stuck";
+
+    app.site->behave();
+    app.tapText(loc("SYMBOLS"));
+    app.setWaitsForWork(true);
+    app.settle();
+    EXPECT_THAT(stripShows(app), ElementsAre("Star 2", "Star 1"));
+
+    app.site->misbehave("/getboards.php", StandInSite::Fault::Silent);
+    app.setWaitsForWork(false);
+    app.tapText(loc("TEMPLATES"));
+    EXPECT_THAT(stripShows(app), ElementsAre("on its way"));
+    EXPECT_EQ(findIcon("btn_star"), nullptr) << "the symbols' star boxes are gone with them";
+
+    // A reply that cannot be read changes nothing and shows nothing, but ends the wait.
+    app.site->misbehave("/getboards.php", StandInSite::Fault::Malformed);
+    app.tapText(loc("TEMPLATES"));
+    app.setWaitsForWork(true);
+    app.settle();
+    EXPECT_THAT(stripShows(app), ElementsAre("Star 2", "Star 1"));
+    EXPECT_EQ(app.takeToast(), "");
+
+    app.site->behave();
+    app.tapText(loc("TEMPLATES"));
+    EXPECT_THAT(stripShows(app), ElementsAre("Mine"));
 }
 
 TEST(WebContentJourney, AVoteSendsOnlyWhatTheUserGave)

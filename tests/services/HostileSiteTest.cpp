@@ -79,7 +79,10 @@ TEST_F(HostileSite, WhoseRepliesCannotBeReadChangesNothing)
              {"/getusersymbols.php", "/getsymbols.php", "/getnewsymbol.php", "/saveimage.php"})
             site.answerWith(path, body);
         WebList list;
-        EXPECT_FALSE(request(list).has_value());
+        const auto page = request(list);
+        ASSERT_TRUE(page.has_value()) << "the browser's wait ends";
+        ASSERT_FALSE(*page);
+        EXPECT_EQ(page->failure().cause, FailureCause::Unreadable);
         EXPECT_TRUE(open(WebTemplateSample{.uid = "uid", .stage = {800, 480}})->isEmpty());
         fetchDailySymbolIfDue(&context, [](const auto&) { ADD_FAILURE(); });
         EXPECT_EQ(publish(boardOf({})), Outcome::Failed);

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <condition_variable>
 #include <deque>
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
                                         "What is published to it lasts until it ends.");
     arguments.addHelpOption();
     arguments.addOption({"port", "The loopback port to listen on.", "number", "8642"});
+    arguments.addOption({"slow", "Answers each request only after 4 to 5 seconds, one at a time, as a slow "
+                                 "connection would."});
     arguments.process(application);
     const auto mistake = [](const char* text) {
         std::cerr << "stand-in-site: " << text << " Try --help.\n";
@@ -85,7 +89,13 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     site.content.addSamples(5 * site.content.pageSize);
-    site.onRequest = [](const SiteRequest& request) { Log::print(request.path.toStdString()); };
+    constexpr int kQuickestMs = 4000;
+    constexpr int kSlowestMs = 5000;
+    site.onRequest = [slow = arguments.isSet("slow")](const SiteRequest& request) {
+        Log::print(request.path.toStdString());
+        if (slow)
+            QThread::msleep(QRandomGenerator::global()->bounded(kQuickestMs, kSlowestMs + 1));
+    };
     Log::print("Serving " + site.address().toStdString());
     return QCoreApplication::exec();
 }

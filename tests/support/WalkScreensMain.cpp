@@ -1,8 +1,8 @@
 // Walks the whole application through every screen, at every stage size and in both editions, writes a
 // screenshot of each as NAME-SIZE-EDITION.png and one with the window turned while the screen is open as
-// NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file (on the stages
-// of the first five sizes, for which the pictures are made), a control that lies partly or wholly outside
-// the window and a text that is cut. Further arguments pick editions or stage sizes:
+// NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file, a control that
+// lies partly or wholly outside the window and a text that is cut. Further arguments pick editions or stage
+// sizes:
 //
 //     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560|800x1280|...]...
 
@@ -11,6 +11,7 @@
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/popups/Toast.h"
 #include "elements/Element.h"
+#include "games/sky/Sky.h"
 #include "kit/ranges/ProgressBar.h"
 #include "kit/text/TextInput.h"
 #include "support/app/Scenes.h"
@@ -44,10 +45,14 @@ constexpr int kWheelNotches = 200;
 constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
 
 /// The elements of the board show at whatever size and place the user gives them, and the play modes move
-/// them.
+/// them: also the copy of one that flies in the sky game, which grows until it has passed.
 bool isPartOfBoard(const DisplayObject* object)
 {
-    return qobject_cast<const Element*>(object) != nullptr;
+    if (qobject_cast<const Element*>(object))
+        return true;
+    const DisplayObject* copies = object->parentContainer();
+    const auto* sky = copies ? qobject_cast<const Sky*>(copies->parentContainer()) : nullptr;
+    return sky && sky->flyingElement() == object;
 }
 
 bool isNamedByWidth(QSize size)
@@ -100,13 +105,8 @@ public:
         if (const QStringList shortened = shortenedTexts(); !shortened.isEmpty())
             std::cout << qPrintable(file) << " shortens: " << qPrintable(shortened.join(" | ")) << '\n'
                       << std::flush;
-        // The pictures are made for the landscape stages of today: on the others an enlarged one is noted.
-        for (const QString& picture : enlargedPictures(&currentStage(), isPartOfBoard)) {
-            if (isNamedByWidth(size))
-                ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
-            else
-                std::cout << qPrintable(file) << " enlarges " << qPrintable(picture) << '\n' << std::flush;
-        }
+        for (const QString& picture : enlargedPictures(&currentStage(), isPartOfBoard))
+            ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
         expectWhole(file, QRectF({0, 0}, size), {});
 
         resizeWindow(size.transposed());
@@ -202,7 +202,13 @@ void walkOpenMenu(Walker& app)
     app.shot("templates");
     app.leave();
 
+    app.site->misbehave("/getusersymbols.php", StandInSite::Fault::Silent);
+    app.setWaitsForWork(false);
     app.pick(MenuCommand::WebContent);
+    app.shot("web-content-waiting");
+    app.site->behave();
+    app.tapText(loc("SYMBOLS"));
+    app.setWaitsForWork(true);
     app.advanceUntil([&] { return !app.entries().items().empty(); });
     app.shot("web-content");
     app.openVote(0);

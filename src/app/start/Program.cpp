@@ -29,25 +29,26 @@ QSize screenPixels()
     return physicalPixels(screen->size(), screen->devicePixelRatio());
 }
 
-void show(StageWindow& window, bool fullScreen)
+void show(StageWindow& window, QSize pixels, bool fullScreen)
 {
     window.setIcon(QIcon(applicationFolder() + "/assets/start/icon.png"));
     if (fullScreen)
         window.showFullScreen();
     else
         window.show();
-    fitNativeSize(window, fullScreen ? screenPixels() : window.stage().size());
+    fitNativeSize(window, pixels);
 }
 
 int runInWindow(std::optional<QSize> size)
 {
     const LinuxDevice linuxDevice;
-    Startup startup(size.value_or(screenPixels()));
+    const QSize pixels = size.value_or(screenPixels());
+    Startup startup(pixels);
     {
         const VitalStep step(kNoOpenGl);
         if (!startup.window().gpu().open())
             step.fail();
-        show(startup.window(), !size);
+        show(startup.window(), pixels, !size);
     }
     QObject::connect(&startup, &Startup::failed, printError);
     wallClock().run(&startup);

@@ -34,9 +34,9 @@ constexpr double kPathNoticeTime = 8;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
 
-QString iconFolder()
+QString iconFolder(int scale = Main::APP_SCALE)
 {
-    return QString("assets/icons/%1x").arg(Main::APP_SCALE);
+    return QString("assets/icons/%1x").arg(scale);
 }
 
 /// The asset store takes what its folders hold, so it cannot tell that one of these is gone.
@@ -81,10 +81,10 @@ private:
 
 }  // namespace
 
-Startup::Startup(QSize stage)
-    : m_window(stage)
+Startup::Startup(QSize window)
+    : m_window(std::in_place, stageFor(window, kSmallestStage), window)
 {
-    Main::measure(stage);
+    Main::measure(m_window->stage().size());
 }
 
 Startup::~Startup()
@@ -121,7 +121,7 @@ void Startup::start()
 void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
-    const QString address = atScale("assets/start/splash.jpg", Main::APP_SCALE);
+    const QString address = sharpCopy("assets/start/splash.jpg", Main::stageSize());
     if (const auto picture = readImage(address))
         show<Image>(Texture(*picture, address))->setSize(Main::stageSize());
 }
@@ -157,6 +157,9 @@ void Startup::loadAssets(Preloader& preloader)
                       else
                           fail(loaded.failure());
                   });
+    // For the few pictures that a stage of scale 1 shows larger than they are drawn for it.
+    if (Main::APP_SCALE == 1)
+        assets().setSharperFolder(iconFolder(1), iconFolder(2));
 }
 
 void Startup::loadData()

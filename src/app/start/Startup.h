@@ -16,7 +16,12 @@ class Startup : public QObject {
     Q_OBJECT
 
 public:
-    explicit Startup(QSize stage);
+    /// The smallest stage that every screen has room on. A smaller window shows it as large as it fits, as a
+    /// turned window shows its stage.
+    static constexpr QSize kSmallestStage{640, 400};
+
+    /// The size of the window in pixels of the screen; the stage is at least the smallest.
+    explicit Startup(QSize window);
     ~Startup() override;
 
     StageWindow& window() { return *m_window; }

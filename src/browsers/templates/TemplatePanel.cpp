@@ -39,10 +39,12 @@ TemplatePanel::TemplatePanel()
 
 void TemplatePanel::addBuiltinStrip()
 {
-    // The previews of the built-in templates are drawn for each scale.
-    auto* strip = addStrip<TemplateItemRenderer>(
-        *body(), LoadData::builtinTemplates,
-        [](const BuiltinTemplateRow& row) { return atScale(Main::LOCALE + row.image, Main::APP_SCALE); });
+    // The previews of the built-in templates are drawn for each scale; a tile is as tall as its strip.
+    const double height = (Main::STAGE_HEIGHT - Main::HEADER_HEIGHT - 3 * Main::GAP) / 2.0;
+    auto* strip = addStrip<TemplateItemRenderer>(*body(), LoadData::builtinTemplates,
+                                                 [height](const BuiltinTemplateRow& row) {
+                                                     return sharpCopy(Main::LOCALE + row.image, {0, height});
+                                                 });
     strip->onPicked(this, [this](const BuiltinTemplateRow& row) {
         if (row.pass == 0)
             pick(sampleOf(row));
@@ -65,6 +67,9 @@ void TemplatePanel::openUserTemplate(const UserTemplateRow& row)
         return pick(sampleOf(row));
     auto* prompt = popUps().showModal<PassPanel>(loc("PROTECTED_TMPL"), row.pass);
     connect(prompt, &PassPanel::accepted, this, [this, row] { pick(sampleOf(row)); });
+    // However the prompt goes, the tile is not left selected: its next two taps ask again.
+    connect(prompt, &Disposable::disposing, m_userStrip,
+            [strip = m_userStrip] { strip->setSelectedIndex(-1); });
 }
 
 void TemplatePanel::deleteUserTemplate(int index)

@@ -4,6 +4,8 @@
 #include "controls/popups/Toast.h"
 #include "data/Loc.h"
 #include "dialogs/VotePanel.h"
+#include "display/assets/AssetStore.h"
+#include "kit/BusyIndicator.h"
 #include "kit/buttons/RadioGroup.h"
 #include "kit/panels/PopUps.h"
 #include "services/site/Vote.h"
@@ -48,11 +50,16 @@ void WebTemplatePanel::addSortButtons()
 
 void WebTemplatePanel::addStrip()
 {
-    m_strip = body()->add<List<WebItem, WebItemRenderer>>(
+    // The strip's place, which shows in its middle that a list is on its way while it hides the strip.
+    auto* place = body()->add<LayoutGroup>();
+    place->setStretch();
+    m_strip = place->add<List<WebItem, WebItemRenderer>>(
         Row{.gap = Main::GAP, .vertical = Align::Fill}, [](WebItemRenderer& tile, const WebItem& item) {
             tile.showItem(item.preview, item.title, item.desc);
         });
-    m_strip->setStretch();
+    place->setAnchors(m_strip, Anchors::fill());
+    m_waiting = place->add<BusyIndicator>(assets().texture("loading_w"));
+    place->setAnchors(m_waiting, Anchors::center());
     m_strip->setRecyclesRows(false);
     m_strip->setRowSetUp([this](WebItemRenderer& tile) {
         connect(&tile, &TwoTapTile::cornerTapped, this, &WebTemplatePanel::askForVote);
@@ -74,13 +81,24 @@ void WebTemplatePanel::requestList()
     for (const auto& [mode, button] : m_modeButtons)
         button->setSelected(mode == m_list.mode());
 
-    // A failure is told even after the browser has closed.
+    // Until it comes, the strip shows neither the list that it showed before nor nothing.
+    showWaiting(true);
+    // A failure is told even after the browser has closed. The request before is ended, so this is the
+    // latest.
     m_list.request(&popUps(), [panel = Guard(this)](const Result<WebPage>& page) {
-        if (!page)
-            showToast(loc("ERROR_SERVER"), NotifType::Error);
-        else if (panel)
+        if (panel)
+            panel->showWaiting(false);
+        if (page && panel)
             panel->showPage(*page);
+        else if (!page && page.failure().cause != FailureCause::Unreadable)
+            showToast(loc("ERROR_SERVER"), NotifType::Error);
     });
+}
+
+void WebTemplatePanel::showWaiting(bool waiting)
+{
+    m_strip->setVisible(!waiting);
+    m_waiting->setBusy(waiting);
 }
 
 void WebTemplatePanel::showPage(const WebPage& page)

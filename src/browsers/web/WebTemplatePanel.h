@@ -7,6 +7,7 @@
 
 namespace pictureboard {
 
+class BusyIndicator;
 class Paginator;
 
 /// The browser of the symbols and boards that people have published, a page at a time. It ends with a pick.
@@ -27,6 +28,8 @@ private:
     void addPaginator();
 
     void requestList();
+    /// While a list is on its way, its place says so.
+    void showWaiting(bool waiting);
     void showPage(const WebPage& page);
     void askForVote(int index);
     void pick(const WebItem& item);
@@ -34,6 +37,7 @@ private:
     WebList m_list;
     std::vector<std::pair<WebMode, Button*>> m_modeButtons;
     List<WebItem, WebItemRenderer>* m_strip = nullptr;
+    BusyIndicator* m_waiting = nullptr;
     Paginator* m_paginator = nullptr;
 };
 

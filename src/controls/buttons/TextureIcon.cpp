@@ -14,9 +14,9 @@ constexpr double kHalfBlinkTime = 0.1;
 }  // namespace
 
 TextureIcon::TextureIcon(const QString& texName)
-    : m_image(add<Image>(assets().texture(texName)))
 {
     const double side = Main::SIZE_ICON - 2 * kMargin;
+    m_image = add<Image>(assets().texture(texName, {side, side}));
     m_image->setSize({side, side});
     m_image->setPosition({kMargin, kMargin});
 

@@ -20,7 +20,7 @@ signals:
 private:
     void blink();
 
-    Image* m_image;
+    Image* m_image = nullptr;
 };
 
 }  // namespace pictureboard

@@ -30,7 +30,8 @@ QString backgroundAddress(const QString& value)
     case BackgroundType::Photo:
         return value;
     case BackgroundType::Picture:
-        return Main::LOCALE + "/bg/" + value;
+        // Stretched over the stage.
+        return sharpCopy(Main::LOCALE + "/bg/" + value, Main::stageSize());
     case BackgroundType::Color:
         break;
     }
@@ -57,12 +58,12 @@ QString colorBackground(Rgb color)
     return QString::number(color);
 }
 
-QString backgroundThumbnail(const QString& value)
+QString backgroundThumbnail(const QString& value, QSizeF shown)
 {
     const QString address = backgroundType(value) == BackgroundType::Tile
                                 ? "assets/patterns/t/" + value + ".jpg"
                                 : Main::LOCALE + "/bg/t/" + value;
-    return atScale(address, Main::APP_SCALE);
+    return sharpCopy(address, shown);
 }
 
 }  // namespace pictureboard

@@ -2,6 +2,7 @@
 
 #include "platform/Rgb.h"
 
+#include <QSizeF>
 #include <QString>
 
 namespace pictureboard {
@@ -25,7 +26,7 @@ QString pictureBackground(int number);
 QString colorBackground(Rgb color);
 
 /// The address of the small version of a built-in picture, or of one piece of a tiled background at the size
-/// of a tile of the background dialog, for the stage's scale.
-QString backgroundThumbnail(const QString& value);
+/// of a tile of the background dialog, drawn for showing it `shown` large.
+QString backgroundThumbnail(const QString& value, QSizeF shown);
 
 }  // namespace pictureboard

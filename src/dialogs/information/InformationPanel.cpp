@@ -16,12 +16,11 @@ constexpr double kPictureProportions = 4.0 / 3;
 /// On a stage as narrow as the pictures themselves, this is what leaves room for the buttons.
 constexpr double kLargestCarouselShare = 0.75;
 
-std::vector<QString> pictureAddresses()
+std::vector<QString> pictureAddresses(QSizeF shown)
 {
     std::vector<QString> addresses;
     for (int number = 1; number <= kPictureCount; ++number)
-        addresses.push_back(
-            atScale(QString("%1/info/%2.jpg").arg(Main::LOCALE).arg(number), Main::APP_SCALE));
+        addresses.push_back(sharpCopy(QString("%1/info/%2.jpg").arg(Main::LOCALE).arg(number), shown));
     return addresses;
 }
 
@@ -64,7 +63,7 @@ double InformationPanel::addCarousel()
     carousel->setSnapsToPages(true);
     carousel->setScrollBarVisible(false);
     carousel->setSize(carouselSize(indicator->height()));
-    carousel->setItems(pictureAddresses());
+    carousel->setItems(pictureAddresses(carousel->size()));
     connect(carousel, &Scroller::pageChanged, indicator, &PageIndicator::setSelectedIndex);
     connect(indicator, &PageIndicator::changed, carousel, &Scroller::scrollToPage);
     return carousel->width();

@@ -24,7 +24,7 @@ SliderRange fontSizes()
 
 void showFont(DefaultItemRenderer& tile, const QString& font)
 {
-    tile.setIcon(assets().texture("font_" + font));
+    tile.setIcon(assets().texture("font_" + font, QSizeF(Main::SIZE_SYMBOL, Main::SIZE_SYMBOL)));
     tile.setText(isSystemFont(font) ? loc("SYSTEM_FONT") : loc("WITHOUT_PREVIEW"));
 }
 

@@ -54,6 +54,7 @@ void AssetStore::load(const QStringList& folders, QObject* context,
             return done(asset.failure());
         }
         m_textures.insert(asset->m_textures);
+        m_files.insert(asset->m_files);
         m_particles.insert(asset->m_particles);
         progress(1 - --*left / total);
         if (*left == 0)
@@ -73,6 +74,39 @@ Texture AssetStore::texture(const QString& name) const
     if (!hasTexture(name))
         qWarning("There is no texture named \"%s\"", qUtf8Printable(name));
     return m_textures.value(name);
+}
+
+Texture AssetStore::texture(const QString& name, QSizeF shown) const
+{
+    // A little softness does not show.
+    constexpr double kEnlargementUnseen = 1.1;
+    const Texture loaded = texture(name);
+    const QSizeF largest = QSizeF(loaded.size()) * kEnlargementUnseen;
+    if (!loaded || (shown.width() <= largest.width() && shown.height() <= largest.height()))
+        return loaded;
+    if (const Texture sharper = m_sharper.value(name); sharper)
+        return sharper;
+
+    const QString file = m_files.value(name);
+    const QString folder = file.section('/', 0, -2);
+    if (!m_sharperFolders.contains(folder))
+        return loaded;
+    if (const auto asset = readAsset(m_sharperFolders[folder] + '/' + file.section('/', -1)))
+        m_sharper.insert(asset->m_textures);
+    // Where there is none, the loaded one stands in for it, so that the file is not read again and again.
+    if (!m_sharper.contains(name))
+        m_sharper.insert(name, loaded);
+    return m_sharper.value(name);
+}
+
+bool AssetStore::isNamed(const Texture& texture, const QString& name) const
+{
+    return texture && (texture == m_textures.value(name) || texture == m_sharper.value(name));
+}
+
+void AssetStore::setSharperFolder(const QString& folder, const QString& sharperFolder)
+{
+    m_sharperFolders.insert(folder, sharperFolder);
 }
 
 QStringList AssetStore::textureNames(const QString& prefix) const
@@ -97,8 +131,10 @@ Result<AssetStore> AssetStore::readAsset(const QString& pictureAddress)
         const auto atlas = TextureAtlas::read(pictureAddress, stem + ".xml");
         if (!atlas)
             return atlas.failure();
-        for (const auto& region : atlas->regions())
+        for (const auto& region : atlas->regions()) {
             asset.m_textures.insert(region.name, region.texture);
+            asset.m_files.insert(region.name, pictureAddress);
+        }
         return asset;
     }
 
@@ -106,6 +142,7 @@ Result<AssetStore> AssetStore::readAsset(const QString& pictureAddress)
     if (!picture)
         return picture.failure();
     asset.m_textures.insert(name, Texture(*picture, pictureAddress));
+    asset.m_files.insert(name, pictureAddress);
     if (particles)
         asset.m_particles.insert(name, *particles);
     return asset;

@@ -21,6 +21,14 @@ public:
 
     /// Null, with a warning, when there is none.
     Texture texture(const QString& name) const;
+    /// The texture of that name that shows at `shown` without being enlarged: the loaded one where that is
+    /// large enough, else the one of the sharper set, whose file is read on this thread when one of its
+    /// textures is first asked for. Drawn in a box of that size, the two look alike.
+    Texture texture(const QString& name, QSizeF shown) const;
+    /// Whether it is the texture of that name, of the loaded set or the sharper one.
+    bool isNamed(const Texture& texture, const QString& name) const;
+    /// Where the files of a loaded folder are drawn larger, for stages that show them larger.
+    void setSharperFolder(const QString& folder, const QString& sharperFolder);
     bool hasTexture(const QString& name) const { return m_textures.contains(name); }
     /// In natural order: "tex_2" before "tex_10".
     QStringList textureNames(const QString& prefix) const;
@@ -30,7 +38,10 @@ private:
     static Result<AssetStore> readAsset(const QString& pictureAddress);
 
     QHash<QString, Texture> m_textures;
+    QHash<QString, QString> m_files;  ///< The address of the file that holds each texture.
     QHash<QString, ParticleSettings> m_particles;
+    QHash<QString, QString> m_sharperFolders;
+    mutable QHash<QString, Texture> m_sharper;
 };
 
 AssetStore& assets();

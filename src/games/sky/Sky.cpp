@@ -14,31 +14,33 @@ constexpr Rgb kSkyColor = 0x0008A7;
 constexpr int kStepsForEachElement = 150;
 constexpr int kPauseSteps = kStepsPerSecond;
 
-/// A flattened text is sharp up to this scale.
+/// A flattened text is sharp up to this scale at first.
 constexpr double kSharpScale = 2;
+/// A flattened text that shows larger than it is drawn for is drawn again for twice that.
+constexpr double kSharpenAhead = 2;
+
+/// A text drawn as one picture, sharp up to about this scale, or less where that would take too many pixels.
+Texture flatPicture(Element& text, double scale)
+{
+    const QRectF bounds = text.ownBounds();
+    const double drawn = rasterScale(QTransform::fromScale(scale, scale), bounds.size());
+    const QImage picture = drawToImage((bounds.size() * drawn).toSize(), [&](Painter& painter) {
+        const Painter::Scope scope(painter,
+                                   QTransform::fromScale(drawn, drawn).translate(-bounds.x(), -bounds.y()));
+        text.render(painter);
+    });
+    return Texture(picture);
+}
 
 /// A text as one picture. Left a text, it would be drawn anew again and again as it grows. It keeps the
 /// text's pivot: a straight text flies by the middle of its box, an arc text by that of its first line.
 std::unique_ptr<Image> flattened(Element& text)
 {
     const QRectF bounds = text.ownBounds();
-    const double scale = rasterScale(QTransform::fromScale(kSharpScale, kSharpScale), bounds.size());
-    const QImage picture = drawToImage((bounds.size() * scale).toSize(), [&](Painter& painter) {
-        const Painter::Scope scope(painter,
-                                   QTransform::fromScale(scale, scale).translate(-bounds.x(), -bounds.y()));
-        text.render(painter);
-    });
-    auto image = std::make_unique<Image>(Texture(picture));
+    auto image = std::make_unique<Image>(flatPicture(text, kSharpScale));
     image->setSize(bounds.size());
     image->setPivot(text.pivot() - bounds.topLeft());
     return image;
-}
-
-std::unique_ptr<DisplayObject> flyingCopy(Element& element)
-{
-    if (qobject_cast<TextElement*>(&element))
-        return flattened(element);
-    return element.clone();
 }
 
 }  // namespace
@@ -51,8 +53,15 @@ Sky::Sky(QSizeF size, const std::vector<Element*>& elements)
     add<Quad>(size, kSkyColor)->setTouchable(false);
     m_cloudLayer = add<QuadBatch>();
     m_copies = add<Container>();
-    for (Element* element : elements)
-        m_copies->addChild(flyingCopy(*element))->setVisible(false);
+    for (Element* element : elements) {
+        if (!qobject_cast<TextElement*>(element)) {
+            m_copies->addChild(element->clone())->setVisible(false);
+            continue;
+        }
+        auto* copy = m_copies->addChild(flattened(*element));
+        copy->setVisible(false);
+        m_texts.insert(copy, element);
+    }
     chooseElement();
 
     frameClock().everyStep(this, [this] { step(); });
@@ -102,6 +111,23 @@ void Sky::showElement()
     m_current->setPosition(sighting->position);
     m_current->setScale(sighting->scale);
     m_current->setVisible(true);
+    if (auto* text = qobject_cast<Image*>(m_current.get()); text && m_texts.contains(text))
+        sharpen(*text, sighting->scale);
+}
+
+void Sky::sharpen(Image& copy, double scale)
+{
+    // Once a flight at most for each doubling of its size, so that it stays sharp as it comes near.
+    Element* text = m_texts.value(&copy);
+    const QSizeF shown = copy.size() * scale;
+    const QSize drawn = copy.texture().size();
+    if (!text || (shown.width() <= drawn.width() && shown.height() <= drawn.height()))
+        return;
+    const Texture sharper = flatPicture(*text, kSharpenAhead * scale);
+    if (sharper.width() > drawn.width())
+        copy.setTexture(sharper);
+    else
+        m_texts.remove(&copy);  // As sharp as it may be.
 }
 
 void Sky::chooseElement()

@@ -36,6 +36,8 @@ private:
     void step();
     void showClouds();
     void showElement();
+    /// Draws a flattened text again where it shows larger than it is drawn.
+    void sharpen(Image& copy, double scale);
     void chooseElement();
     void changeElement();
     void judge(const TouchEvent& event);
@@ -44,6 +46,8 @@ private:
     SkyFlight m_flight;
     QuadBatch* m_cloudLayer;
     Container* m_copies;
+    /// The texts that the flattened copies show.
+    QHash<const DisplayObject*, QPointer<Element>> m_texts;
     Guard<DisplayObject> m_current;
     int m_idleSteps = 0;   ///< Since the element changed or the player touched.
     int m_pauseSteps = 0;  ///< Until the next element shows.

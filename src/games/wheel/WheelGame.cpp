@@ -77,7 +77,7 @@ Wheel* WheelGame::addFramedWheel(int numSectors)
     auto* wheel = group->add<Wheel>(wheelRadius(), numSectors);
     wheel->setPosition({wheelRadius() + kLeftMargin * Main::GAP, wheelRadius() + Main::GAP});
 
-    auto* frame = group->add<Image>(assets().texture("wheel"));
+    auto* frame = group->add<Image>(assets().texture("wheel", group->size()));
     frame->setSize(group->size());
     frame->setTouchable(false);
     return wheel;

@@ -43,6 +43,8 @@ void WebList::request(QObject* context, const Callback<WebPage>& done)
                 done(reply.failure());
             else if (const std::optional<WebPage> page = readPage(mode, *reply))
                 done(*page);
+            else
+                done(Failure{"The list cannot be read", FailureCause::Unreadable});
         });
 }
 

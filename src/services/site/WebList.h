@@ -24,8 +24,9 @@ public:
     void setOrder(WebOrder order) { m_order = order; }
     void setPage(int page);
 
-    /// Ends the request before it, so the latest wins. A failure is for the toast "ERROR_SERVER"; for a reply
-    /// that cannot be read nothing is called. The request goes on for as long as its context lives.
+    /// Ends the request before it, so the latest wins. A failure is for the toast "ERROR_SERVER", but for a
+    /// reply that cannot be read, whose cause is Unreadable. The request goes on for as long as its context
+    /// lives.
     void request(QObject* context, const Callback<WebPage>& done);
 
 private:

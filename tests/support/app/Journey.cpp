@@ -26,7 +26,7 @@ Journey::Journey(const Launch& launch)
 void Journey::countEarlierStart()
 {
     MainForTests::edition().LOCALE = settings.locale;
-    Main::measure(settings.size);
+    Main::measure(stageFor(settings.size, Startup::kSmallestStage));
     EXPECT_TRUE(
         await([this](QObject* context, auto done) { LoadData::start(device.version, context, done); }));
     Main::reset();

@@ -158,9 +158,10 @@ DisplayObject* findText(const QString& text, const DisplayObject* root)
 
 DisplayObject* findIcon(const QString& name, const DisplayObject* root)
 {
-    const Texture icon = assets().texture(name);
-    return icon ? findTopmost<Image>(root, [&](const Image* image) { return image->texture() == icon; })
-                : nullptr;
+    return assets().texture(name)
+               ? findTopmost<Image>(
+                     root, [&](const Image* image) { return assets().isNamed(image->texture(), name); })
+               : nullptr;
 }
 
 QStringList shownTexts(const DisplayObject* root)

@@ -9,31 +9,41 @@ namespace pictureboard::content {
 namespace {
 
 constexpr QSize kBackgroundSize(2560, 1600);
+/// The board stretches its background over the stage: an upright stage shows it in this shape.
+constexpr QSize kUprightBackgroundSize(1600, 2560);
 
-/// A picture that screens show larger at scale 2 has a copy for each scale, as large as it shows there.
+/// A picture that screens show larger at scale 2 has a copy for each scale, as large as it shows there, and
+/// one that the dialogs of the largest upright stages show larger still, in a folder `4x`.
 struct ScaledSizes {
     QSize one;
     QSize two;
+    QSize four = two;
 
-    QSize at(int scale) const { return scale == 1 ? one : two; }
+    QSize at(int scale) const { return scale == 1 ? one : scale == 2 ? two : four; }
 };
 
+/// The scales of the background dialog's tiles.
+constexpr std::array kTileScales{1, 2, 4};
 /// In the proportions of the dialog's tiles.
-constexpr ScaledSizes kThumbnailSizes{{640, 480}, {800, 600}};
+constexpr ScaledSizes kThumbnailSizes{{640, 480}, {800, 600}, {1600, 1200}};
 /// The template browser's; the renderings of the templates are made for scale 2.
 constexpr ScaledSizes kPreviewSizes{{512, 384}, {1024, 768}};
 /// The background dialog's tiles of the tiled backgrounds, which show one piece each.
-constexpr ScaledSizes kPieceSizes{{300, 300}, {600, 600}};
+constexpr ScaledSizes kPieceSizes{{300, 300}, {600, 600}, {1200, 1200}};
 
 /// The pictures of the backgrounds, by the value that a board stores.
 using Backgrounds = QHash<QString, Picture>;
 
-/// The background and its thumbnails, once for each edition.
+/// The background, the same stretched into the upright shape from all the wallpaper's pixels, and its
+/// thumbnails, once for each edition.
 QByteArrayList backgroundFiles(const QImage& wallpaper, const QString& name)
 {
     const QImage background = covering(wallpaper, kBackgroundSize);
-    QByteArrayList set{encoded(background, name)};
-    for (const int scale : kScales)
+    const QImage whole = covering(wallpaper, kBackgroundSize.scaled(wallpaper.size(), Qt::KeepAspectRatio));
+    const QImage upright =
+        whole.scaled(kUprightBackgroundSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArrayList set{encoded(background, name), encoded(upright, name)};
+    for (const int scale : kTileScales)
         set << encoded(covering(background, kThumbnailSizes.at(scale)), name);
     QByteArrayList files;
     for (qsizetype i = 0; i < kEditions.size(); ++i)
@@ -49,8 +59,8 @@ void planWallpapers(Plan& plan, Backgrounds& backgrounds)
             QString("/usr/share/wallpapers/%1/contents/images/%2").arg(row["wallpaper"], row["file"]));
         QStringList paths;
         for (const QString& edition : kEditions) {
-            paths << edition + "/bg/" + name;
-            for (const int scale : kScales)
+            paths << edition + "/bg/" + name << edition + "/bg/upright/" + name;
+            for (const int scale : kTileScales)
                 paths << atScale(edition + "/bg/t/" + name, scale);
         }
         plan.addTogether(paths, backgrounds[name].then(backgroundFiles, name));
@@ -79,11 +89,11 @@ void planPatterns(Plan& plan, Backgrounds& backgrounds)
     for (const Row& row : readTable("patterns/patterns.table")) {
         const QString name = "st_" + row["number"];
         const Svg tile = seamlessTile(row);
-        for (const int scale : kScales) {
+        for (const int scale : kScales)
             plan.addPicture(atScale("assets/patterns/" + name + ".jpg", scale), tile.picture(scale));
+        for (const int scale : kTileScales)
             plan.addPicture(atScale("assets/patterns/t/" + name + ".jpg", scale),
                             tile.picture(kPieceSizes.at(scale)));
-        }
         // The previews, which scale 2 shows at twice the size of a piece.
         backgrounds[name] = tile.picture(2);
     }

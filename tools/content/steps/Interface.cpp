@@ -13,6 +13,8 @@ namespace {
 
 /// The information screen's pictures at scale 1: half their renderings.
 constexpr QSize kInformationSize(1024, 768);
+/// The splash is stretched over the stage: the largest upright stages show it in this shape.
+constexpr QSize kUprightSplashSize(1600, 2560);
 
 }  // namespace
 
@@ -51,6 +53,8 @@ void planStartScreens(Plan& plan)
         plan.addPicture(atScale("assets/start/splash.jpg", scale), splash.picture(scale));
         plan.addAtlas(atScale("assets/start/atlas", scale), readDrawings("start/tips.table", scale));
     }
+    // Stretched over the stage like the others, for the largest upright ones.
+    plan.addPicture("assets/start/upright/splash.jpg", splash.picture(kUprightSplashSize));
 }
 
 void planSinglePictures(Plan& plan)
