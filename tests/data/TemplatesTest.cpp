@@ -11,9 +11,14 @@
 #include "support/platform/Waiting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace pictureboard {
 namespace {
@@ -249,19 +254,22 @@ TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)
         oldFile(draft.drawings.firstKey()),
         oldFile(newOwnPictureAddress()),  // Listed among the own symbols.
         oldFile(newOwnPictureAddress()),  // The background.
-        oldFile(newOwnPictureAddress()),  // Named in the other edition.
+        oldFile(newOwnPictureAddress()),  // Named in an edition that this release does not know.
         oldFile("app-storage:/mysymbols/a picture of mine.png"),
         oldFile(newOwnPictureAddress()),  // Named in the bytes of a text.
     };
     edit(kUserDatabase, "INSERT INTO usersymbols (source) VALUES ('" + named[2] +
                             "'); UPDATE options SET bg = '" + named[3] + "'");
-    edit("app-storage:/ru/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] +
+    edit("app-storage:/de/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] +
                                            "'); CREATE TABLE b (source BLOB); INSERT INTO b VALUES (CAST('" +
                                            named[6] + "' AS BLOB))");
     const QStringList unnamed{oldFile(newPreviewAddress()), oldFile(newOwnPictureAddress())};
     const QString recent = oldFile(newOwnPictureAddress(), 60);  // Of a save under way since the start.
 
     ASSERT_TRUE(start());
+    for (const QString& address : unnamed)
+        EXPECT_TRUE(fileExists(address)) << "the start is not held up by the reclaim";
+    waitForPendingWork();
     for (const QString& address : named)
         EXPECT_TRUE(fileExists(address)) << named.indexOf(address);
     for (const QString& address : unnamed)
@@ -362,12 +370,15 @@ TEST_F(TemplatesTest, ALockedDatabaseRefusesADeletionAndKeepsThePreview)
 // These tests run again in a second process, which is handed the storage folder and plays the other part.
 
 constexpr auto kTwinsStorage = "PICTUREBOARD_TEST_STORAGE";
+/// What the twin of a test that has more than one part does.
+constexpr auto kTwinsPart = "PICTUREBOARD_TEST_PART";
 
-void startTwin(QProcess& twin, const SmallApplication& application)
+void startTwin(QProcess& twin, const SmallApplication& application, const QString& part = {})
 {
     Main::reset();
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kTwinsStorage, storageFolder());
+    environment.insert(kTwinsPart, part);
     environment.insert("TMPDIR", application.home.path());  // The twin never gets to tidy up.
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     twin.setProcessEnvironment(environment);
@@ -381,6 +392,7 @@ bool becomeTwin(SmallApplication& application)
         return false;
     setStorageFolder(qEnvironmentVariable(kTwinsStorage));
     EXPECT_TRUE(application.start());
+    waitForPendingWork();
     return true;
 }
 
@@ -452,6 +464,108 @@ TEST_F(TemplatesTest, AnotherCopyThatDeletesATemplateLeavesTheDrawingThatThisOne
     EXPECT_TRUE(fileExists(drawing));
     ASSERT_TRUE(start());
     EXPECT_TRUE(LoadData::userTemplates.isEmpty());
+}
+
+/// Makes a folder take no changes, even from root, while it lives.
+class UnchangeableFolder {
+public:
+    explicit UnchangeableFolder(const QString& path)
+        : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        int flags = 0;
+        m_made = ::ioctl(m_descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                 (flags |= FS_IMMUTABLE_FL, ::ioctl(m_descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+
+    ~UnchangeableFolder()
+    {
+        int flags = 0;
+        if (m_made && ::ioctl(m_descriptor, FS_IOC_GETFLAGS, &flags) == 0)
+            (flags &= ~FS_IMMUTABLE_FL, ::ioctl(m_descriptor, FS_IOC_SETFLAGS, &flags));
+        ::close(m_descriptor);
+    }
+
+    Q_DISABLE_COPY_MOVE(UnchangeableFolder)
+
+    bool isMade() const { return m_made; }
+
+private:
+    int m_descriptor;
+    bool m_made = false;
+};
+
+TEST_F(TemplatesTest, WhereACopyCannotMakeKnownWhatItHoldsNoCopyRemovesIt)
+{
+    // The twin holds the preview of its open save dialog and a drawing that its board shows.
+    const QString preview = storageAddress("boards/0A1B2C3D-4E5.jpg");
+    if (becomeTwin(*this)) {
+        const QString part = qEnvironmentVariable(kTwinsPart);
+        std::optional<FullDisk> disk;
+        if (part == "full disk")
+            disk.emplace(0);
+        else
+            EXPECT_EQ(LoadData::unannouncedPlace, storageFolder() + "/running") << "the user is told";
+        const FileHold shown(kDrawing);
+        const FileHold dialog(preview);
+        std::fputs("holding\n", stderr);
+        std::getchar();
+        return;
+    }
+    QString running;
+    const QString moved = home.path() + "/elsewhere";
+    struct Kind {
+        QString name;
+        std::function<void()> make;
+    };
+    std::optional<UnchangeableFolder> unchangeable;
+    const QList<Kind> kinds{
+        {"a file", [&] { QDir(running).removeRecursively(), writePath(running, "a file"); }},
+        {"a link", [&] { QDir().rename(running, moved), QFile::link(moved, running); }},  // Once only.
+        {"a folder that cannot be written", [&] { unchangeable.emplace(running); }},
+        {"full disk", [] {}},  // The twin's alone, once it runs.
+    };
+    for (const Kind& kind : kinds) {
+        setStorageFolder(home.path() + '/' + kind.name);
+        running = storageFolder() + "/running";
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(save(withDrawing(board("Shown"))));
+        ASSERT_TRUE(writeFile(preview, "picture"));
+        kind.make();
+        ASSERT_TRUE(!unchangeable || unchangeable->isMade()) << "the file system takes no such flag";
+
+        QProcess twin;
+        twin.setReadChannel(QProcess::StandardError);
+        startTwin(twin, *this, kind.name);
+        QByteArray said;
+        while (!said.contains("holding")) {
+            ASSERT_TRUE(twin.waitForReadyRead()) << kind.name.toStdString();
+            said += twin.readAll();
+        }
+        ASSERT_TRUE(start());
+        waitForPendingWork();
+        ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+        EXPECT_TRUE(fileExists(preview)) << kind.name.toStdString() << ": a start";
+        EXPECT_TRUE(fileExists(kDrawing)) << kind.name.toStdString() << ": a deletion";
+
+        twin.closeWriteChannel();
+        ASSERT_TRUE(twin.waitForFinished());
+        EXPECT_EQ(twin.exitCode(), EXIT_SUCCESS)
+            << kind.name.toStdString() << twin.readAllStandardOutput().toStdString();
+        unchangeable.reset();
+    }
+}
+
+TEST_F(TemplatesTest, ASaveWritesAgainTheKeptPreviewThatWentMissing)
+{
+    const QString preview = newPreviewAddress();
+    ASSERT_TRUE(writeFile(preview, "picture"));
+    const FileHold dialog = FileHold::keepingContents(preview);
+    ASSERT_TRUE(removeFile(preview));
+    TemplateDraft draft = withDrawing(board("Saved"));
+    draft.image = preview;
+    ASSERT_TRUE(saveAsItIs(draft));
+    const auto written = readFile(preview);
+    EXPECT_TRUE(written && *written == "picture");
 }
 
 TEST_F(TemplatesTest, TheApplicationsEndFinishesASave)

@@ -150,6 +150,8 @@ void Startup::showBoard()
         const char* key = QFileInfo(readOnly).isDir() ? "READ_ONLY_DATA" : "READ_ONLY_FILE";
         showToast(loc(key).arg(readOnly), NotifType::Error, kReadOnlyNoticeTime);
     }
+    if (const QString unannounced = LoadData::unannouncedPlace; !unannounced.isEmpty())
+        showToast(loc("UNUSED_FILES_KEPT").arg(unannounced), NotifType::Caution, kReadOnlyNoticeTime);
 }
 
 void Startup::fail(const Failure& failure)

@@ -2,6 +2,7 @@
 
 #include "data/Password.h"
 #include "data/stores/ElementTable.h"
+#include "data/stores/FileHold.h"
 #include "data/stores/ListChange.h"
 #include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
@@ -58,7 +59,8 @@ QStringList filesOf(SqlSession& session, const QString& uid)
     return files;
 }
 
-/// A save that says it saved holds every file of the storage folder that its rows name.
+/// A save that says it saved holds every file of the storage folder that its rows name. One that has gone
+/// while this copy kept its bytes, such as the preview of the open save dialog, is written again.
 Result<> checkFilesNamed(const TemplateDraft& draft)
 {
     QStringList named{draft.image};
@@ -66,8 +68,13 @@ Result<> checkFilesNamed(const TemplateDraft& draft)
         named += row.source;
     for (const QString& address : named) {
         const bool ours = isOwnPictureAddress(address) || isPreviewAddress(address);
-        if (ours && !draft.drawings.contains(address) && !fileExists(address))
+        if (!ours || draft.drawings.contains(address) || fileExists(address))
+            continue;
+        const auto kept = heldContents(address);
+        if (!kept)
             return Failure{address + ": the picture is missing", FailureCause::PictureMissing, address};
+        if (const auto written = writeFile(address, *kept); !written)
+            return written;
     }
     return {};
 }
@@ -99,7 +106,7 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
                 std::ignore = removeFile(address);  // A drawing that stays only takes room.
             return templates;
         }
-        removeIfUnnamed(formerFiles);
+        removeIfUnnamed(session, formerFiles);
         return templates;
     };
     updateList(LoadData::userTemplates, save, context, std::move(done));
@@ -108,7 +115,12 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
 void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList<ElementRow>> done)
 {
     const auto read = [uid = sample.uid](SqlSession& session) { return readElementTable(session, uid); };
-    (sample.builtin ? LoadData::conn : LoadData::connUser)->run(context, read, std::move(done));
+    if (sample.builtin)
+        return LoadData::conn->run(context, read, std::move(done));
+    // Until the board holds what the template shows, the template holds it, also from another copy's delete.
+    const auto deliver = [hold = FileHold::ofTemplate(sample.uid),
+                          done = std::move(done)](const Result<QList<ElementRow>>& rows) { done(rows); };
+    LoadData::connUser->run(context, read, deliver);
 }
 
 void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> done)
@@ -121,7 +133,7 @@ void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> don
         };
         const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
         if (remaining)
-            removeIfUnnamed(files);
+            removeIfUnnamed(session, files, row.uid);
         return remaining;
     };
     updateList(LoadData::userTemplates, remove, context, std::move(done));
