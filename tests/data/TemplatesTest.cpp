@@ -278,6 +278,40 @@ TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)
     EXPECT_EQ(wholeTemplate(), "Kept");
 }
 
+TEST_F(TemplatesTest, WhatAnOlderReleaseWritesKeepsItsFilesThoughItKeepsNoIndex)
+{
+    // Its rows, written as an older release writes them, before and after the index is made.
+    const auto saveAsOlder = [&](const QString& uid, const QString& drawing) {
+        edit(kUserDatabase, "CREATE TABLE `" + uid + "` (type, source); INSERT INTO `" + uid +
+                                "` VALUES ('Picture', '" + drawing +
+                                "'); INSERT INTO usertemplates (uid, image) "
+                                "VALUES ('" +
+                                uid + "', 'assets/protected.jpg')");
+    };
+    const QString first = oldFile(newOwnPictureAddress());
+    saveAsOlder("older", first);
+    ASSERT_TRUE(start());
+    waitForPendingWork();
+    EXPECT_TRUE(fileExists(first));
+    EXPECT_FALSE(queryUserDatabase("SELECT * FROM named_files WHERE uid = 'older'").isEmpty()) << "indexed";
+
+    const QString second = oldFile(newOwnPictureAddress());
+    saveAsOlder("newer", second);
+    edit(kUserDatabase, "DELETE FROM usertemplates WHERE uid = 'older'; DROP TABLE older");
+    for (const QString uid : {"a", "b"}) {
+        TemplateDraft draft = board("Shows both", uid);
+        draft.image = "assets/protected.jpg";
+        draft.elements[0].source = first;
+        draft.elements[1].source = second;
+        ASSERT_TRUE(saveAsItIs(draft));
+    }
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(fileExists(first)) << "another template of ours names it";
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_FALSE(fileExists(first)) << "what the older release deleted no longer keeps it";
+    EXPECT_TRUE(fileExists(second)) << "what the older release saved keeps it";
+}
+
 TEST_F(TemplatesTest, ASaveThatWouldNameAMissingFileFailsAndSaysSo)
 {
     ASSERT_TRUE(save(board("Old")));

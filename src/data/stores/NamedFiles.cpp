@@ -97,11 +97,11 @@ Result<> index(SqlSession& session, const QString& uid)
         return rows.failure();
     QSet<QString> names;
     addNamesOf(*rows, names);
-    const auto tables =
-        column(session, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {uid});
-    if (!tables)
-        return tables.failure();
-    const bool hasTable = !tables->isEmpty() && isElementTable(uid);
+    // Looked up in the schema that SQLite keeps in memory, not in the whole list of tables.
+    const auto columns = session.query("SELECT count(*) FROM pragma_table_info(?)", {uid});
+    if (!columns)
+        return columns.failure();
+    const bool hasTable = isElementTable(uid) && columns->value(0).value(0).toInt() > 0;
     if (hasTable) {
         if (const auto read = addNamesOf(session, "SELECT * FROM " + quoteIdentifier(uid), names); !read)
             return read;
