@@ -9,6 +9,7 @@
 #include "data/stores/RunningCopies.h"
 #include "data/stores/Templates.h"
 #include "data/stores/UnusedFiles.h"
+#include "platform/Process.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,15 +51,8 @@ Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
     return read();
 }
 
-Result<Contents> installAndRead(const Installation& installation)
+Result<Contents> readUserDatabase(const Installation& installation, const Catalogue& catalogue)
 {
-    announceThisCopy();
-    if (const auto installed = installation.install(); !installed)
-        return installed.failure();
-    const auto catalogue = readOrRepairCatalogue(installation);
-    if (!catalogue)
-        return catalogue.failure();
-
     SqlSession user(installation.userDatabasePath());
     if (const auto sound = user.checkIntegrity(); !sound)
         return unreadable(sound.failure());
@@ -73,7 +67,21 @@ Result<Contents> installAndRead(const Installation& installation)
         return unreadable(templates.failure());
     const auto writable = user.checkWritable();
     const bool readOnly = !writable && writable.failure().cause == FailureCause::NotWritable;
-    return Contents{*catalogue, *options, *affirmations, *templates, !readOnly};
+    return Contents{catalogue, *options, *affirmations, *templates, !readOnly};
+}
+
+Result<Contents> installAndRead(const Installation& installation)
+{
+    announceThisCopy();
+    if (const auto installed = installation.install(); !installed)
+        return installed.failure();
+    const auto catalogue = readOrRepairCatalogue(installation);
+    if (!catalogue)
+        return catalogue.failure();
+    auto contents = readUserDatabase(installation, *catalogue);
+    // The check of a large database takes memory in proportion, which the run does not need again.
+    releaseFreedMemory();
+    return contents;
 }
 
 /// How many templates that the index of named files does not cover yet one statement of the start reads.

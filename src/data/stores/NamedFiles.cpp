@@ -14,6 +14,9 @@ const QRegularExpression kOtherCharacters("[^0-9A-Za-z{}_.-]+");
 constexpr auto kIndex = "named_files";
 /// The templates whose rows have changed since they were read.
 constexpr auto kStale = "named_files_stale";
+/// The name of the entry that says a look at every table found none that the index does not cover but those
+/// that are never a template's. A name of a file has no blank.
+const QString kWhole = " whole";
 
 const QStringList kSchema{
     "CREATE TABLE IF NOT EXISTS named_files (uid TEXT NOT NULL, name TEXT NOT NULL)",
@@ -114,37 +117,91 @@ Result<> index(SqlSession& session, const QString& uid)
     return session.insert(kIndex, {"uid", "name"}, entries);
 }
 
+/// The tables that the index does not cover, found among all of them.
+QString uncoveredTables()
+{
+    return "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) NOT IN ('usertemplates', "
+           "'named_files', 'named_files_stale') AND (lower(name) IN ('" +
+           kOtherTables.join("', '") + "') OR name NOT IN (" + kCovered + "))";
+}
+
+const QString kUncoveredRows =
+    "SELECT * FROM usertemplates WHERE uid IS NULL OR CAST(uid AS TEXT) NOT IN (" + kCovered + ")";
+
+Result<> addNamesOfTables(SqlSession& session, const QStringList& tables, QSet<QString>& names)
+{
+    for (const QString& table : tables) {
+        if (const auto read = addNamesOf(session, "SELECT * FROM " + quoteIdentifier(table), names); !read)
+            return read;
+    }
+    return {};
+}
+
+bool exists(SqlSession& session, const QString& table)
+{
+    const auto columns = session.query("SELECT count(*) FROM pragma_table_info(?)", {table});
+    return columns && columns->value(0).value(0).toInt() > 0;
+}
+
+/// Where the last look at every table found the index whole, only the tables that are never a template's and
+/// the templates written since need reading.
+Result<> addNamesOfUncoveredSinceSurvey(SqlSession& session, QSet<QString>& names)
+{
+    QStringList tables;
+    for (const QString table : {"options", "myaffirm", "usersymbols"}) {
+        if (exists(session, table))
+            tables += table;
+    }
+    const auto stale = session.query("SELECT CAST(uid AS TEXT) FROM named_files_stale");
+    if (!stale)
+        return stale.failure();
+    for (const QSqlRecord& row : *stale) {
+        const QVariant uid = row.value(0);
+        const QString sql = "SELECT * FROM usertemplates WHERE " +
+                            QString(uid.isNull() ? "uid IS NULL" : "CAST(uid AS TEXT) = ?");
+        if (const auto read =
+                addNamesOf(session, sql, names, uid.isNull() ? QVariantList() : QVariantList{uid});
+            !read)
+            return read;
+        if (!uid.isNull() && isElementTable(uid.toString()) && exists(session, uid.toString()))
+            tables += uid.toString();
+    }
+    return addNamesOfTables(session, tables, names);
+}
+
 Result<QSet<QString>> readNames(SqlSession& session, const std::optional<QStringList>& among)
 {
     const auto indexed = hasIndex(session);
     if (!indexed)
         return indexed.failure();
     QSet<QString> names;
-    const QString others = "'" + kOtherTables.join("', '") + "'";
-    // With the index, what it covers is looked up, and the rest is read.
-    const QString tables =
-        *indexed
-            ? "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) NOT IN ('usertemplates', "
-              "'named_files', 'named_files_stale') AND (lower(name) IN (" +
-                  others + ") OR name NOT IN (" + kCovered + "))"
-            : "SELECT name FROM sqlite_master WHERE type = 'table'";
-    const auto toRead = column(session, tables);
-    if (!toRead)
-        return toRead.failure();
-    for (const QString& table : *toRead) {
-        if (const auto read = addNamesOf(session, "SELECT * FROM " + quoteIdentifier(table), names); !read)
+    if (!*indexed) {
+        const auto all = column(session, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        if (!all)
+            return all.failure();
+        if (const auto read = addNamesOfTables(session, *all, names); !read)
             return read.failure();
-    }
-    if (!*indexed)
         return names;
-    const auto rows = addNamesOf(
-        session,
-        "SELECT * FROM usertemplates WHERE uid IS NULL OR CAST(uid AS TEXT) NOT IN (" + kCovered + ")",
-        names);
-    if (!rows)
-        return rows.failure();
+    }
+    // With the index, what it covers is looked up, and the rest is read.
+    const auto surveyed = session.query("SELECT 1 FROM named_files WHERE name = ?", {kWhole});
+    if (!surveyed)
+        return surveyed.failure();
+    if (!surveyed->isEmpty()) {
+        if (const auto read = addNamesOfUncoveredSinceSurvey(session, names); !read)
+            return read.failure();
+    } else {
+        const auto tables = column(session, uncoveredTables());
+        if (!tables)
+            return tables.failure();
+        if (const auto read = addNamesOfTables(session, *tables, names); !read)
+            return read.failure();
+        if (const auto rows = addNamesOf(session, kUncoveredRows, names); !rows)
+            return rows.failure();
+    }
     const QString lookUp =
-        "SELECT DISTINCT name FROM named_files WHERE name <> '' AND uid IN (" + kCovered + ")";
+        "SELECT DISTINCT name FROM named_files WHERE name <> '' AND name <> ' whole' AND uid IN (" +
+        kCovered + ")";
     if (!among) {
         const auto found = column(session, lookUp);
         if (!found)
@@ -206,6 +263,24 @@ Result<int> refreshNamedFiles(SqlSession& session, int unread)
     if (!refreshed)
         return refreshed.failure();
     return remaining;
+}
+
+Result<> surveyNamedFiles(SqlSession& session)
+{
+    return session.transaction([&]() -> Result<> {
+        if (const auto cleared = session.execute("DELETE FROM named_files WHERE name = ?", {kWhole});
+            !cleared)
+            return cleared;
+        const auto tables = column(session, uncoveredTables());
+        if (!tables)
+            return tables.failure();
+        const auto rows = session.query(kUncoveredRows + " LIMIT 1");
+        if (!rows)
+            return rows.failure();
+        if (std::ranges::any_of(*tables, isElementTable) || !rows->isEmpty())
+            return {};
+        return session.execute("INSERT INTO named_files VALUES ('', ?)", {kWhole});
+    });
 }
 
 Result<QSet<QString>> namesHeldByRows(SqlSession& session, const std::optional<QStringList>& names)

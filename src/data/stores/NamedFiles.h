@@ -20,6 +20,10 @@ QStringList fileNamesIn(const QVariant& value);
 /// cover still. Runs in a transaction of its own.
 Result<int> refreshNamedFiles(SqlSession& session, int unread);
 
+/// Looks at every table, and notes whether the index covers all but those that are never a template's, so
+/// that later readers need not look at every table again. Needs the index; runs in a transaction of its own.
+Result<> surveyNamedFiles(SqlSession& session);
+
 /// Of `names`, or of every name when there are none, those that a row of the database holds, in any table.
 /// It only reads.
 Result<QSet<QString>> namesHeldByRows(SqlSession& session, const std::optional<QStringList>& names);

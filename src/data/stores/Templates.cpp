@@ -127,16 +127,23 @@ void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> don
 {
     const auto remove = [row](SqlSession& session) {
         const QStringList files = filesOf(session, row.uid);
-        const auto deleteRows = [&] {
-            const auto deleted = deleteRow(session, row.uid);
-            return deleted ? dropElementTable(session, row.uid) : deleted;
-        };
-        const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
-        if (remaining)
+        const auto deleted = session.transaction([&] {
+            const auto deletedRow = deleteRow(session, row.uid);
+            return deletedRow ? dropElementTable(session, row.uid) : deletedRow;
+        });
+        if (deleted)
             removeIfUnnamed(session, files, row.uid);
-        return remaining;
+        return deleted;
     };
-    updateList(LoadData::userTemplates, remove, context, std::move(done));
+    // The list loses the row as the database did, without reading the others again, even when the context is
+    // gone.
+    auto adopt = [uid = row.uid, context = Guard(context), done = std::move(done)](const Result<>& deleted) {
+        if (deleted)
+            LoadData::userTemplates.removeIf([&](const UserTemplateRow& each) { return each.uid == uid; });
+        if (context && done)
+            done(deleted);
+    };
+    LoadData::connUser->run(LoadData::connUser.get(), remove, std::move(adopt));
 }
 
 Result<QList<UserTemplateRow>> readUserTemplates(SqlSession& session)

@@ -100,6 +100,8 @@ void removeIfUnnamed(SqlSession& own, const QStringList& addresses, const QStrin
 
 void removeUnnamedFiles(SqlSession& own)
 {
+    std::ignore = refreshNamedFiles(own, 0);
+    std::ignore = surveyNamedFiles(own);  // Without it, a delete looks at every table.
     const auto kept = keepers(own, std::nullopt);
     if (!kept)
         return;
