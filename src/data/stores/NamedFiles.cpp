@@ -231,29 +231,46 @@ QStringList fileNamesIn(const QVariant& value)
     return names;
 }
 
-Result<int> refreshNamedFiles(SqlSession& session, int unread)
+Result<> refreshNamedFilesWithin(SqlSession& session, int unread)
 {
-    int remaining = 0;
-    const auto refreshed = session.transaction([&]() -> Result<> {
-        for (const QString& statement : kSchema) {
-            if (const auto made = session.execute(statement); !made)
-                return made;
-        }
-        const auto stale =
-            column(session, "SELECT CAST(uid AS TEXT) FROM named_files_stale WHERE uid IS NOT NULL");
-        if (!stale)
-            return stale.failure();
+    for (const QString& statement : kSchema) {
+        if (const auto made = session.execute(statement); !made)
+            return made;
+    }
+    const auto stale =
+        column(session, "SELECT CAST(uid AS TEXT) FROM named_files_stale WHERE uid IS NOT NULL");
+    if (!stale)
+        return stale.failure();
+    QSet<QString> uids{stale->begin(), stale->end()};
+    if (unread > 0) {
         const auto uncovered = column(session, kUncovered + " LIMIT ?", {unread});
         if (!uncovered)
             return uncovered.failure();
-        QSet<QString> uids{stale->begin(), stale->end()};
         uids.unite({uncovered->begin(), uncovered->end()});
-        for (const QString& uid : uids) {
-            if (const auto read = index(session, uid); !read)
-                return read;
-        }
-        if (const auto cleared = session.execute("DELETE FROM named_files_stale"); !cleared)
-            return cleared;
+    }
+    // An entry goes before its template is read again, and the mark of a stale one last: whatever fails
+    // leaves the template to be read as it is.
+    for (const QString& uid : uids) {
+        if (const auto read = index(session, uid); !read)
+            return read;
+    }
+    return session.execute("DELETE FROM named_files_stale");
+}
+
+Result<int> refreshNamedFiles(SqlSession& session, int unread)
+{
+    if (unread == 0) {
+        // Nothing to do, and nothing to wait for the disk for.
+        const auto indexed = hasIndex(session);
+        const auto stale = indexed && *indexed ? session.query("SELECT 1 FROM named_files_stale LIMIT 1")
+                                               : Result<SqlRows>(Failure{});
+        if (stale && stale->isEmpty())
+            return 0;
+    }
+    int remaining = 0;
+    const auto refreshed = session.transaction([&]() -> Result<> {
+        if (const auto done = refreshNamedFilesWithin(session, unread); !done)
+            return done;
         const auto left = session.query("SELECT count(*) FROM (" + kUncovered + ")");
         if (!left)
             return left.failure();

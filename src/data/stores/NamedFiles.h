@@ -17,8 +17,12 @@ QStringList fileNamesIn(const QVariant& value);
 
 /// Makes the index where it is missing and brings it up to date: the templates that a release has written
 /// since, and at most `unread` of the templates that it does not cover yet. Delivers how many it does not
-/// cover still. Runs in a transaction of its own.
+/// cover still. Runs in a transaction of its own, where there is anything to do.
 Result<int> refreshNamedFiles(SqlSession& session, int unread);
+
+/// The same within the caller's transaction, such as that of a save or a deletion, which it brings the index
+/// along with: the templates written since, and at most `unread` others.
+Result<> refreshNamedFilesWithin(SqlSession& session, int unread = 0);
 
 /// Looks at every table, and notes whether the index covers all but those that are never a template's, so
 /// that later readers need not look at every table again. Needs the index; runs in a transaction of its own.

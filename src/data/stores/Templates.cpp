@@ -4,6 +4,7 @@
 #include "data/stores/ElementTable.h"
 #include "data/stores/FileHold.h"
 #include "data/stores/ListChange.h"
+#include "data/stores/NamedFiles.h"
 #include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
@@ -40,10 +41,13 @@ Result<> writeRows(SqlSession& session, const TemplateDraft& draft, const QStrin
         return deleted;
     if (const auto written = writeElementTable(session, draft.uid, draft.elements); !written)
         return written;
-    return session.insert("usertemplates",
-                          {"name", "desc", "image", "uid", "date", "bgimage", "width", "height", "pass"},
-                          {{draft.name, draft.desc, draft.image, draft.uid, kNoDate, draft.bgimage,
-                            draft.stage.width(), draft.stage.height(), pass}});
+    const auto listed = session.insert(
+        "usertemplates", {"name", "desc", "image", "uid", "date", "bgimage", "width", "height", "pass"},
+        {{draft.name, draft.desc, draft.image, draft.uid, kNoDate, draft.bgimage, draft.stage.width(),
+          draft.stage.height(), pass}});
+    if (listed)
+        std::ignore = refreshNamedFilesWithin(session);  // What it leaves undone, a reader reads.
+    return listed;
 }
 
 /// The previews and the pictures that the template of this uid shows, which an overwrite may leave unused.
@@ -129,7 +133,10 @@ void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> don
         const QStringList files = filesOf(session, row.uid);
         const auto deleted = session.transaction([&] {
             const auto deletedRow = deleteRow(session, row.uid);
-            return deletedRow ? dropElementTable(session, row.uid) : deletedRow;
+            const auto dropped = deletedRow ? dropElementTable(session, row.uid) : deletedRow;
+            if (dropped)
+                std::ignore = refreshNamedFilesWithin(session);
+            return dropped;
         });
         if (deleted)
             removeIfUnnamed(session, files, row.uid);
