@@ -101,6 +101,7 @@ void reclaimUnusedFiles(int formerlyUncovered = std::numeric_limits<int>::max())
                 return reclaimUnusedFiles(*uncovered);
             const auto sweep = [](SqlSession& session) {
                 removeUnnamedFiles(session);
+                releaseFreedMemory();  // The lists of every file and of every name.
                 return Result<>();
             };
             LoadData::connUser->run(LoadData::connUser.get(), sweep, [](const Result<>&) {});
