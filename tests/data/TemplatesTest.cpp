@@ -3,6 +3,7 @@
 #include "data/LoadData.h"
 #include "data/Main.h"
 #include "data/stores/FileHold.h"
+#include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
 #include "support/data/LoadedData.h"
@@ -355,6 +356,27 @@ TEST_F(TemplatesTest, AFileThatABoardShowsOutlivesTheRowsThatNamedIt)
     ASSERT_TRUE(remove(LoadData::userTemplates[0]));
     EXPECT_FALSE(fileExists(kDrawing)) << "nothing names or shows it any more";
     EXPECT_TRUE(fileExists(mirrored.elements[0].source));
+}
+
+TEST_F(TemplatesTest, ATemplateThatIsBeingOpenedKeepsWhatItNames)
+{
+    const TemplateDraft draft = withDrawing(board("Opening"));
+    ASSERT_TRUE(save(draft));
+    const UserTemplateRow row = LoadData::userTemplates[0];
+    bool heldWhileDelivered = false;
+    QObject loader;
+    readTemplate(sampleOf(row), &loader, [&](const Result<QList<ElementRow>>&) {
+        heldWhileDelivered = heldFileNames().contains(heldTemplateName(row.uid));
+    });
+    waitForPendingWork();
+    EXPECT_TRUE(heldWhileDelivered) << "until the board holds what it shows";
+    EXPECT_FALSE(heldFileNames().contains(heldTemplateName(row.uid)));
+
+    std::optional<FileHold> opening = FileHold::ofTemplate(row.uid);
+    ASSERT_TRUE(save(withDrawing(board("Overwritten"))));
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(fileExists(draft.image) && fileExists(kDrawing))
+        << "neither an overwrite nor a delete takes them";
 }
 
 TEST_F(TemplatesTest, AHostileRowCostsNothingButItself)

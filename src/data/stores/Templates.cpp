@@ -110,7 +110,7 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
                 std::ignore = removeFile(address);  // A drawing that stays only takes room.
             return templates;
         }
-        removeIfUnnamed(session, formerFiles);
+        removeIfUnnamed(session, formerFiles, draft.uid);  // Unless another copy is opening the former one.
         return templates;
     };
     updateList(LoadData::userTemplates, save, context, std::move(done));
