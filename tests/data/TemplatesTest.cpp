@@ -575,8 +575,12 @@ TEST_F(TemplatesTest, WhereACopyCannotMakeKnownWhatItHoldsNoCopyRemovesIt)
     };
     std::optional<UnchangeableFolder> unchangeable;
     const QList<Kind> kinds{
-        {"a file", [&] { QDir(running).removeRecursively(), writePath(running, "a file"); }},
-        {"a link", [&] { QDir().rename(running, moved), QFile::link(moved, running); }},  // Once only.
+        {"a file",
+         [&] {
+             QDir(running).removeRecursively();
+             EXPECT_TRUE(writePath(running, "a file"));
+         }},
+        {"a link", [&] { EXPECT_TRUE(QDir().rename(running, moved) && QFile::link(moved, running)); }},
         {"a folder that cannot be written", [&] { unchangeable.emplace(running); }},
         {"full disk", [] {}},  // The twin's alone, once it runs.
     };
