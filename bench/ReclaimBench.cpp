@@ -60,7 +60,7 @@ void start(benchmark::State& state)
     fillStore(static_cast<int>(state.range(0)));
     data.restart();
     waitForPendingWork();
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         data.restart();  // Which also ends the former run, after its work.
         state.PauseTiming();
         waitForPendingWork();
@@ -78,8 +78,8 @@ void deletion(benchmark::State& state)
     fillStore(static_cast<int>(state.range(0)) + 5);
     data.restart();
     waitForPendingWork();
-    for (auto _ : state) {
-        const UserTemplateRow row = LoadData::userTemplates.first();
+    while (state.KeepRunning()) {
+        const UserTemplateRow row = LoadData::userTemplates.value(0);  // The delete changes the list.
         if (!await([&](QObject* context, auto done) { deleteTemplate(row, context, done); }) ||
             fileExists(row.image))
             state.SkipWithError("the delete failed");

@@ -362,7 +362,7 @@ TEST_F(TemplatesTest, ATemplateThatIsBeingOpenedKeepsWhatItNames)
 {
     const TemplateDraft draft = withDrawing(board("Opening"));
     ASSERT_TRUE(save(draft));
-    const UserTemplateRow row = LoadData::userTemplates[0];
+    const UserTemplateRow row = LoadData::userTemplates.value(0);
     bool heldWhileDelivered = false;
     QObject loader;
     readTemplate(sampleOf(row), &loader, [&](const Result<QList<ElementRow>>&) {

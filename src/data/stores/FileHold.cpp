@@ -54,8 +54,10 @@ void count(const QString& name, int change, std::optional<QByteArray> contents =
 }  // namespace
 
 FileHold::FileHold(QString address)
-    : FileHold(address, nameOf(address))
+    : m_address(std::move(address))
+    , m_name(nameOf(m_address))
 {
+    count(m_name, 1);
 }
 
 FileHold::FileHold(QString address, QString name)

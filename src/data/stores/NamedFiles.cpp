@@ -23,13 +23,13 @@ const QStringList kSchema{
     "CREATE INDEX IF NOT EXISTS named_files_by_name ON named_files (name)",
     "CREATE INDEX IF NOT EXISTS named_files_by_uid ON named_files (uid)",
     "CREATE TABLE IF NOT EXISTS named_files_stale (uid UNIQUE)",
-    "CREATE TRIGGER IF NOT EXISTS named_files_inserted AFTER INSERT ON usertemplates BEGIN "
-    "INSERT OR IGNORE INTO named_files_stale VALUES (NEW.uid); END",
-    "CREATE TRIGGER IF NOT EXISTS named_files_updated AFTER UPDATE ON usertemplates BEGIN "
-    "INSERT OR IGNORE INTO named_files_stale VALUES (OLD.uid); "
-    "INSERT OR IGNORE INTO named_files_stale VALUES (NEW.uid); END",
-    "CREATE TRIGGER IF NOT EXISTS named_files_deleted AFTER DELETE ON usertemplates BEGIN "
-    "INSERT OR IGNORE INTO named_files_stale VALUES (OLD.uid); END",
+    R"(CREATE TRIGGER IF NOT EXISTS named_files_inserted AFTER INSERT ON usertemplates BEGIN
+           INSERT OR IGNORE INTO named_files_stale VALUES (NEW.uid); END)",
+    R"(CREATE TRIGGER IF NOT EXISTS named_files_updated AFTER UPDATE ON usertemplates BEGIN
+           INSERT OR IGNORE INTO named_files_stale VALUES (OLD.uid);
+           INSERT OR IGNORE INTO named_files_stale VALUES (NEW.uid); END)",
+    R"(CREATE TRIGGER IF NOT EXISTS named_files_deleted AFTER DELETE ON usertemplates BEGIN
+           INSERT OR IGNORE INTO named_files_stale VALUES (OLD.uid); END)",
 };
 const QStringList kParts{"named_files", "named_files_stale", "named_files_inserted", "named_files_updated",
                          "named_files_deleted"};
