@@ -554,10 +554,11 @@ TEST_F(TemplatesTest, WhereACopyCannotMakeKnownWhatItHoldsNoCopyRemovesIt)
 {
     // The twin holds the preview of its open save dialog and a drawing that its board shows.
     const QString preview = storageAddress("boards/0A1B2C3D-4E5.jpg");
+    std::optional<FullDisk> disk;
+    if (qEnvironmentVariable(kTwinsPart) == "full disk")
+        disk.emplace(0);
     if (becomeTwin(*this)) {
-        const QString part = qEnvironmentVariable(kTwinsPart);
-        std::optional<FullDisk> disk;
-        if (part == "full disk")
+        if (qEnvironmentVariable(kTwinsPart) == "a disk that fills later")
             disk.emplace(0);
         else
             EXPECT_EQ(LoadData::unannouncedPlace, storageFolder() + "/running") << "the user is told";
@@ -582,7 +583,8 @@ TEST_F(TemplatesTest, WhereACopyCannotMakeKnownWhatItHoldsNoCopyRemovesIt)
          }},
         {"a link", [&] { EXPECT_TRUE(QDir().rename(running, moved) && QFile::link(moved, running)); }},
         {"a folder that cannot be written", [&] { unchangeable.emplace(running); }},
-        {"full disk", [] {}},  // The twin's alone, once it runs.
+        {"full disk", [] {}},                // The twin's alone, from its start.
+        {"a disk that fills later", [] {}},  // The twin's alone, once it has announced itself.
     };
     for (const Kind& kind : kinds) {
         setStorageFolder(home.path() + '/' + kind.name);

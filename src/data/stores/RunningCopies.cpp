@@ -64,10 +64,10 @@ QString addressOf(const QString& name, const QString& ending)
     return storageAddress(kFolder + name + ending);
 }
 
-Failure unusable(const QString& why)
+Failure unusable(const QString& why, FailureCause cause = FailureCause::NotWritable)
 {
     const QString folder = QDir::cleanPath(storageFolder() + '/' + kFolder);
-    return {folder + ": " + why, FailureCause::NotWritable, folder};
+    return {folder + ": " + why, cause, folder};
 }
 
 }  // namespace
@@ -91,9 +91,12 @@ void announceThisCopy()
 
     const QString name = newGuid();
     // The folder is made by the first list of names, which is there before the lock says that it counts.
-    if (const auto listed = writeFileForThisRun(addressOf(name, kHeldEnding), {}); !listed) {
-        copy.failure = listed.failure().cause == FailureCause::NotAFile ? listed.failure()
-                                                                        : unusable("cannot be written to");
+    // Not empty, so that a disk without room says so now.
+    if (const auto listed = writeFileForThisRun(addressOf(name, kHeldEnding), "\n"); !listed) {
+        const FailureCause cause = listed.failure().cause;
+        copy.failure = cause == FailureCause::NotAFile  ? listed.failure()
+                       : cause == FailureCause::NoSpace ? unusable("the disk is full", cause)
+                                                        : unusable("cannot be written to");
         return;
     }
     auto made = ProcessLock::create(*localPath(addressOf(name, kLockEnding)));
