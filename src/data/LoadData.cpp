@@ -3,11 +3,13 @@
 #include "data/Main.h"
 #include "data/stores/Catalogue.h"
 #include "data/stores/Installation.h"
+#include "data/stores/NamedFiles.h"
 #include "data/stores/OptionsRow.h"
 #include "data/stores/OwnAffirmations.h"
 #include "data/stores/RunningCopies.h"
 #include "data/stores/Templates.h"
 #include "data/stores/UnusedFiles.h"
+#include "platform/Process.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,15 +51,8 @@ Result<Catalogue> readOrRepairCatalogue(const Installation& installation)
     return read();
 }
 
-Result<Contents> installAndRead(const Installation& installation)
+Result<Contents> readUserDatabase(const Installation& installation, const Catalogue& catalogue)
 {
-    announceThisCopy();
-    if (const auto installed = installation.install(); !installed)
-        return installed.failure();
-    const auto catalogue = readOrRepairCatalogue(installation);
-    if (!catalogue)
-        return catalogue.failure();
-
     SqlSession user(installation.userDatabasePath());
     if (const auto sound = user.checkIntegrity(); !sound)
         return unreadable(sound.failure());
@@ -70,10 +65,47 @@ Result<Contents> installAndRead(const Installation& installation)
     const auto templates = readUserTemplates(user);
     if (!templates)
         return unreadable(templates.failure());
-    removeUnnamedFiles();
     const auto writable = user.checkWritable();
     const bool readOnly = !writable && writable.failure().cause == FailureCause::NotWritable;
-    return Contents{*catalogue, *options, *affirmations, *templates, !readOnly};
+    return Contents{catalogue, *options, *affirmations, *templates, !readOnly};
+}
+
+Result<Contents> installAndRead(const Installation& installation)
+{
+    announceThisCopy();
+    if (const auto installed = installation.install(); !installed)
+        return installed.failure();
+    const auto catalogue = readOrRepairCatalogue(installation);
+    if (!catalogue)
+        return catalogue.failure();
+    auto contents = readUserDatabase(installation, *catalogue);
+    // The check of a large database takes memory in proportion, which the run does not need again.
+    releaseFreedMemory();
+    return contents;
+}
+
+/// How many templates that the index of named files does not cover yet one statement of the start reads.
+constexpr int kTemplatesIndexedAtOnce = 250;
+
+/// After the start, on the user database's connection, a few templates at a time so that the user's own
+/// statements come between: the index, and then the files that nothing keeps.
+void reclaimUnusedFiles(int formerlyUncovered = std::numeric_limits<int>::max())
+{
+    const auto index = [](SqlSession& session) {
+        return refreshNamedFiles(session, kTemplatesIndexedAtOnce);
+    };
+    LoadData::connUser->run(
+        LoadData::connUser.get(), index, [formerlyUncovered](const Result<int>& uncovered) {
+            // A template that cannot be covered stops neither the start nor the sweep, which reads its rows.
+            if (uncovered && *uncovered > 0 && *uncovered < formerlyUncovered)
+                return reclaimUnusedFiles(*uncovered);
+            const auto sweep = [](SqlSession& session) {
+                removeUnnamedFiles(session);
+                releaseFreedMemory();  // The lists of every file and of every name.
+                return Result<>();
+            };
+            LoadData::connUser->run(LoadData::connUser.get(), sweep, [](const Result<>&) {});
+        });
 }
 
 void open(const Installation& installation, const Contents& contents)
@@ -92,6 +124,8 @@ void open(const Installation& installation, const Contents& contents)
     LoadData::userTemplates = contents.userTemplates;
     LoadData::readOnlyPlace =
         contents.userWritable ? QString() : readOnlyPlace(installation.userDatabasePath());
+    const auto unannounced = announcementFailure();
+    LoadData::unannouncedPlace = unannounced ? unannounced->place : QString();
 
     if (contents.options.isEmpty())
         return;
@@ -108,6 +142,8 @@ void LoadData::start(const QString& applicationVersion, QObject* context, Callba
     runInBackground(context, work, [installation, done = std::move(done)](const Result<Contents>& contents) {
         if (contents)
             open(installation, *contents);
+        if (contents && contents->userWritable)
+            reclaimUnusedFiles();
         done(contents.outcome());
     });
 }
@@ -123,6 +159,7 @@ void LoadData::close()
     myAffirmations.clear();
     userTemplates.clear();
     readOnlyPlace.clear();
+    unannouncedPlace.clear();
 }
 
 }  // namespace pictureboard

@@ -25,6 +25,9 @@ struct LoadData {
     /// What stands in the way when, at start, the user database could be read but not written: the file
     /// itself when its folder takes writes, else the folder. Empty when the database takes writes.
     static inline QString readOnlyPlace;
+    /// Where this copy could not announce itself to the other copies, so that none of them removes files that
+    /// nothing uses any more while it runs. Empty when it could.
+    static inline QString unannouncedPlace;
 
     static inline Installed<SqlConnection> conn{"The catalogue's connection"};
     static inline Installed<SqlConnection> connUser{"The user database's connection"};

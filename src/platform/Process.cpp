@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <malloc.h>
 #include <sys/eventfd.h>
 
 #include <cerrno>
@@ -36,6 +37,11 @@ void endWithError(const QString& message)
 {
     printError(message);
     std::_Exit(EXIT_FAILURE);
+}
+
+void releaseFreedMemory()
+{
+    ::malloc_trim(0);
 }
 
 void quitOnTermination()

@@ -15,6 +15,10 @@ void printError(const QString& message);
 /// Writes the message as printError() does and ends the process with a failure status at once.
 [[noreturn]] void endWithError(const QString& message);
 
+/// Gives the system back the memory that has been freed, which the allocator would otherwise keep for later:
+/// after a step that needed much of it only for a while, such as checking a large database.
+void releaseFreedMemory();
+
 /// From now on, the first SIGINT, SIGTERM or SIGHUP ends the event loop, so that pending writes are finished.
 /// Call it once the application object exists.
 void quitOnTermination();

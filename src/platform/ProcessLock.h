@@ -13,6 +13,9 @@ public:
     /// Whether a process, this one included, holds the lock of the file now.
     static bool isHeld(const QString& path);
 
+    /// Whether the file that this lock holds still stands at the path, and has not been replaced or removed.
+    bool isAt(const QString& path) const;
+
     ProcessLock(ProcessLock&& other) noexcept;
     ProcessLock& operator=(ProcessLock&& other) noexcept;
     ~ProcessLock();
@@ -20,6 +23,29 @@ public:
 
 private:
     explicit ProcessLock(int descriptor);
+
+    int m_descriptor = -1;
+};
+
+/// A lock on a folder that any number of processes share, and that a process that does not share it can see
+/// being shared. It ends with the process, however that ends, and takes no writes: it holds where nothing can
+/// be written.
+class SharedFolderLock {
+public:
+    static Result<SharedFolderLock> open(const QString& folder);
+
+    SharedFolderLock(SharedFolderLock&& other) noexcept;
+    SharedFolderLock& operator=(SharedFolderLock&& other) noexcept;
+    ~SharedFolderLock();
+    Q_DISABLE_COPY(SharedFolderLock)
+
+    /// Takes this process's share, waiting for a look of isSharedByOthers() to end, or gives it up.
+    void share(bool shared);
+    /// Whether another process shares the lock now. Only while this one does not.
+    bool isSharedByOthers();
+
+private:
+    explicit SharedFolderLock(int descriptor);
 
     int m_descriptor = -1;
 };

@@ -24,6 +24,8 @@ public:
     ~SqlSession();
     Q_DISABLE_COPY_MOVE(SqlSession)
 
+    QString path() const { return m_database.databaseName(); }
+
     /// Runs one statement, with a value for each of its question marks.
     Result<SqlRows> query(const QString& sql, const QVariantList& values = {});
     Result<> execute(const QString& sql, const QVariantList& values = {});

@@ -13,6 +13,8 @@
 #include "support/controls/TestScreen.h"
 #include "support/platform/Waiting.h"
 
+#include <future>
+
 namespace pictureboard {
 namespace {
 
@@ -108,14 +110,26 @@ TEST(TemplatePanelTest, ADeletionClosesTheGapWhereTheStripStands)
     browser.tapTile(browser.saved, 4);
     const QPointF place = centerOnStage(browser.saved->rendererAt(4));
 
+    // The database is kept busy, so that only the tap can have removed the tile.
+    browser.setWaitsForWork(false);
+    std::promise<void> busy;
+    LoadData::connUser->run(
+        browser.panel.get(),
+        [future = busy.get_future().share()](SqlSession&) {
+            future.wait();
+            return Result<>();
+        },
+        [](const Result<>&) {});
     browser.tapCorner();
-    EXPECT_EQ(browser.saved->count(), 8);
-    EXPECT_FALSE(fileExists(preview));
+    EXPECT_EQ(browser.saved->count(), 8) << "at once";
     EXPECT_FALSE(findIcon("btn_delete")) << "the next template must not inherit the delete box";
-
     browser.tap(place);
     browser.tap(place);
-    EXPECT_THAT(browser.picks, ElementsAre("5"));
+    EXPECT_THAT(browser.picks, ElementsAre("5")) << "the one on its way out opens no more";
+    busy.set_value();
+    browser.setWaitsForWork(true);
+    waitForPendingWork();
+    EXPECT_FALSE(fileExists(preview));
 }
 
 TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
@@ -126,6 +140,7 @@ TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
         "CREATE TRIGGER refuse BEFORE DELETE ON usertemplates BEGIN SELECT RAISE(ABORT, ''); END");
     browser.tapTile(browser.saved, 0);
     browser.tapCorner();
+    waitForPendingWork();
     EXPECT_EQ(browser.saved->count(), 1);
     EXPECT_TRUE(fileExists(LoadData::userTemplates[0].image));
     ASSERT_NE(find<Toast>(), nullptr);
@@ -133,6 +148,7 @@ TEST(TemplatePanelTest, ATileStaysWhenItsDeletionFails)
     browser.tap(find<Toast>());
 
     queryUserDatabase("DROP TRIGGER refuse");
+    browser.tapTile(browser.saved, 0);
     browser.tapCorner();
     EXPECT_EQ(browser.saved->count(), 0);
 }

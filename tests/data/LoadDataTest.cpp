@@ -66,11 +66,18 @@ TEST_F(LoadDataTest, OnlyANewVersionReplacesTheCataloguesAndNothingReplacesTheUs
 
     ASSERT_TRUE(start("1"));
     EXPECT_EQ(LoadData::affirmations[0].text, "I am well");
+    // An edition that another release adds.
+    for (const QString file : {"/db/symbol.db", "/db/user.db"})
+        ASSERT_TRUE(copyFile("app-storage:/ru" + file, "app-storage:/de" + file));
 
     ASSERT_TRUE(start("2"));
     EXPECT_EQ(LoadData::affirmations[0].text, "New");
     EXPECT_EQ(*readFile(kPicture), "redrawn");
     EXPECT_EQ(Main::BG, "st_1");
+    for (const QString edition : {"ru", "de"}) {
+        EXPECT_FALSE(fileExists("app-storage:/" + edition + "/db/symbol.db")) << "outdated";
+        EXPECT_TRUE(fileExists("app-storage:/" + edition + "/db/user.db"));
+    }
 
     ASSERT_TRUE(start("2", "ru"));
     EXPECT_EQ(LoadData::affirmations[0].text, "New");

@@ -3,6 +3,7 @@
 #include "data/LoadData.h"
 #include "data/Main.h"
 #include "data/stores/FileHold.h"
+#include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
 #include "support/data/LoadedData.h"
@@ -11,9 +12,14 @@
 #include "support/platform/Waiting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace pictureboard {
 namespace {
@@ -249,25 +255,62 @@ TEST_F(TemplatesTest, AtStartTheFilesThatNoRowNamesAreRemoved)
         oldFile(draft.drawings.firstKey()),
         oldFile(newOwnPictureAddress()),  // Listed among the own symbols.
         oldFile(newOwnPictureAddress()),  // The background.
-        oldFile(newOwnPictureAddress()),  // Named in the other edition.
+        oldFile(newOwnPictureAddress()),  // Named in an edition that this release does not know.
         oldFile("app-storage:/mysymbols/a picture of mine.png"),
         oldFile(newOwnPictureAddress()),  // Named in the bytes of a text.
     };
     edit(kUserDatabase, "INSERT INTO usersymbols (source) VALUES ('" + named[2] +
                             "'); UPDATE options SET bg = '" + named[3] + "'");
-    edit("app-storage:/ru/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] +
+    edit("app-storage:/de/db/user.db", "CREATE TABLE t (source); INSERT INTO t VALUES ('" + named[4] +
                                            "'); CREATE TABLE b (source BLOB); INSERT INTO b VALUES (CAST('" +
                                            named[6] + "' AS BLOB))");
     const QStringList unnamed{oldFile(newPreviewAddress()), oldFile(newOwnPictureAddress())};
     const QString recent = oldFile(newOwnPictureAddress(), 60);  // Of a save under way since the start.
 
     ASSERT_TRUE(start());
+    for (const QString& address : unnamed)
+        EXPECT_TRUE(fileExists(address)) << "the start is not held up by the reclaim";
+    waitForPendingWork();
     for (const QString& address : named)
         EXPECT_TRUE(fileExists(address)) << named.indexOf(address);
     for (const QString& address : unnamed)
         EXPECT_FALSE(fileExists(address)) << address.toStdString();
     EXPECT_TRUE(fileExists(recent));
     EXPECT_EQ(wholeTemplate(), "Kept");
+}
+
+TEST_F(TemplatesTest, WhatAnOlderReleaseWritesKeepsItsFilesThoughItKeepsNoIndex)
+{
+    // Its rows, written as an older release writes them, before and after the index is made.
+    const auto saveAsOlder = [&](const QString& uid, const QString& drawing) {
+        edit(kUserDatabase, "CREATE TABLE `" + uid + "` (type, source); INSERT INTO `" + uid +
+                                "` VALUES ('Picture', '" + drawing +
+                                "'); INSERT INTO usertemplates (uid, image) "
+                                "VALUES ('" +
+                                uid + "', 'assets/protected.jpg')");
+    };
+    const QString first = oldFile(newOwnPictureAddress());
+    saveAsOlder("older", first);
+    ASSERT_TRUE(start());
+    waitForPendingWork();
+    EXPECT_TRUE(fileExists(first));
+    EXPECT_FALSE(queryUserDatabase("SELECT * FROM named_files WHERE uid = 'older'").isEmpty()) << "indexed";
+
+    const QString second = oldFile(newOwnPictureAddress());
+    saveAsOlder("newer", second);
+    edit(kUserDatabase, "DELETE FROM usertemplates WHERE uid = 'older'; DROP TABLE older");
+    for (const QString uid : {"a", "b"}) {
+        TemplateDraft draft = board("Shows both", uid);
+        draft.image = "assets/protected.jpg";
+        draft.elements[0].source = first;
+        draft.elements[1].source = second;
+        ASSERT_TRUE(saveAsItIs(draft));
+    }
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(fileExists(first)) << "another template of ours names it";
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_FALSE(fileExists(first)) << "what the older release deleted no longer keeps it";
+    EXPECT_TRUE(fileExists(second)) << "what the older release saved keeps it";
 }
 
 TEST_F(TemplatesTest, ASaveThatWouldNameAMissingFileFailsAndSaysSo)
@@ -324,6 +367,27 @@ TEST_F(TemplatesTest, AFileThatABoardShowsOutlivesTheRowsThatNamedIt)
     EXPECT_TRUE(fileExists(mirrored.elements[0].source));
 }
 
+TEST_F(TemplatesTest, ATemplateThatIsBeingOpenedKeepsWhatItNames)
+{
+    const TemplateDraft draft = withDrawing(board("Opening"));
+    ASSERT_TRUE(save(draft));
+    const UserTemplateRow row = LoadData::userTemplates.value(0);
+    bool heldWhileDelivered = false;
+    QObject loader;
+    readTemplate(sampleOf(row), &loader, [&](const Result<QList<ElementRow>>&) {
+        heldWhileDelivered = heldFileNames().contains(heldTemplateName(row.uid));
+    });
+    waitForPendingWork();
+    EXPECT_TRUE(heldWhileDelivered) << "until the board holds what it shows";
+    EXPECT_FALSE(heldFileNames().contains(heldTemplateName(row.uid)));
+
+    std::optional<FileHold> opening = FileHold::ofTemplate(row.uid);
+    ASSERT_TRUE(save(withDrawing(board("Overwritten"))));
+    ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+    EXPECT_TRUE(fileExists(draft.image) && fileExists(kDrawing))
+        << "neither an overwrite nor a delete takes them";
+}
+
 TEST_F(TemplatesTest, AHostileRowCostsNothingButItself)
 {
     ASSERT_TRUE(save(board("Kept")));
@@ -371,12 +435,15 @@ TEST_F(TemplatesTest, ALockedDatabaseRefusesADeletionAndKeepsThePreview)
 // These tests run again in a second process, which is handed the storage folder and plays the other part.
 
 constexpr auto kTwinsStorage = "PICTUREBOARD_TEST_STORAGE";
+/// What the twin of a test that has more than one part does.
+constexpr auto kTwinsPart = "PICTUREBOARD_TEST_PART";
 
-void startTwin(QProcess& twin, const SmallApplication& application)
+void startTwin(QProcess& twin, const SmallApplication& application, const QString& part = {})
 {
     Main::reset();
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(kTwinsStorage, storageFolder());
+    environment.insert(kTwinsPart, part);
     environment.insert("TMPDIR", application.home.path());  // The twin never gets to tidy up.
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     twin.setProcessEnvironment(environment);
@@ -390,6 +457,7 @@ bool becomeTwin(SmallApplication& application)
         return false;
     setStorageFolder(qEnvironmentVariable(kTwinsStorage));
     EXPECT_TRUE(application.start());
+    waitForPendingWork();
     return true;
 }
 
@@ -461,6 +529,114 @@ TEST_F(TemplatesTest, AnotherCopyThatDeletesATemplateLeavesTheDrawingThatThisOne
     EXPECT_TRUE(fileExists(drawing));
     ASSERT_TRUE(start());
     EXPECT_TRUE(LoadData::userTemplates.isEmpty());
+}
+
+/// Makes a folder take no changes, even from root, while it lives.
+class UnchangeableFolder {
+public:
+    explicit UnchangeableFolder(const QString& path)
+        : m_descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY))
+    {
+        int flags = 0;
+        m_made = ::ioctl(m_descriptor, FS_IOC_GETFLAGS, &flags) == 0 &&
+                 (flags |= FS_IMMUTABLE_FL, ::ioctl(m_descriptor, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+
+    ~UnchangeableFolder()
+    {
+        int flags = 0;
+        if (m_made && ::ioctl(m_descriptor, FS_IOC_GETFLAGS, &flags) == 0)
+            (flags &= ~FS_IMMUTABLE_FL, ::ioctl(m_descriptor, FS_IOC_SETFLAGS, &flags));
+        ::close(m_descriptor);
+    }
+
+    Q_DISABLE_COPY_MOVE(UnchangeableFolder)
+
+    bool isMade() const { return m_made; }
+
+private:
+    int m_descriptor;
+    bool m_made = false;
+};
+
+TEST_F(TemplatesTest, WhereACopyCannotMakeKnownWhatItHoldsNoCopyRemovesIt)
+{
+    // The twin holds the preview of its open save dialog and a drawing that its board shows.
+    const QString preview = storageAddress("boards/0A1B2C3D-4E5.jpg");
+    std::optional<FullDisk> disk;
+    if (qEnvironmentVariable(kTwinsPart) == "full disk")
+        disk.emplace(0);
+    if (becomeTwin(*this)) {
+        if (qEnvironmentVariable(kTwinsPart) == "a disk that fills later")
+            disk.emplace(0);
+        else
+            EXPECT_EQ(LoadData::unannouncedPlace, storageFolder() + "/running") << "the user is told";
+        const FileHold shown(kDrawing);
+        const FileHold dialog(preview);
+        std::fputs("holding\n", stderr);
+        std::getchar();
+        return;
+    }
+    QString running;
+    const QString moved = home.path() + "/elsewhere";
+    struct Kind {
+        QString name;
+        std::function<void()> make;
+    };
+    std::optional<UnchangeableFolder> unchangeable;
+    const QList<Kind> kinds{
+        {"a file",
+         [&] {
+             QDir(running).removeRecursively();
+             EXPECT_TRUE(writePath(running, "a file"));
+         }},
+        {"a link", [&] { EXPECT_TRUE(QDir().rename(running, moved) && QFile::link(moved, running)); }},
+        {"a folder that cannot be written", [&] { unchangeable.emplace(running); }},
+        {"full disk", [] {}},                // The twin's alone, from its start.
+        {"a disk that fills later", [] {}},  // The twin's alone, once it has announced itself.
+    };
+    for (const Kind& kind : kinds) {
+        setStorageFolder(home.path() + '/' + kind.name);
+        running = storageFolder() + "/running";
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(save(withDrawing(board("Shown"))));
+        ASSERT_TRUE(writeFile(preview, "picture"));
+        kind.make();
+        ASSERT_TRUE(!unchangeable || unchangeable->isMade()) << "the file system takes no such flag";
+
+        QProcess twin;
+        twin.setReadChannel(QProcess::StandardError);
+        startTwin(twin, *this, kind.name);
+        QByteArray said;
+        while (!said.contains("holding")) {
+            ASSERT_TRUE(twin.waitForReadyRead()) << kind.name.toStdString();
+            said += twin.readAll();
+        }
+        ASSERT_TRUE(start());
+        waitForPendingWork();
+        ASSERT_TRUE(remove(LoadData::userTemplates[0]));
+        EXPECT_TRUE(fileExists(preview)) << kind.name.toStdString() << ": a start";
+        EXPECT_TRUE(fileExists(kDrawing)) << kind.name.toStdString() << ": a deletion";
+
+        twin.closeWriteChannel();
+        ASSERT_TRUE(twin.waitForFinished());
+        EXPECT_EQ(twin.exitCode(), EXIT_SUCCESS)
+            << kind.name.toStdString() << twin.readAllStandardOutput().toStdString();
+        unchangeable.reset();
+    }
+}
+
+TEST_F(TemplatesTest, ASaveWritesAgainTheKeptPreviewThatWentMissing)
+{
+    const QString preview = newPreviewAddress();
+    ASSERT_TRUE(writeFile(preview, "picture"));
+    const FileHold dialog = FileHold::keepingContents(preview);
+    ASSERT_TRUE(removeFile(preview));
+    TemplateDraft draft = withDrawing(board("Saved"));
+    draft.image = preview;
+    ASSERT_TRUE(saveAsItIs(draft));
+    const auto written = readFile(preview);
+    EXPECT_TRUE(written && *written == "picture");
 }
 
 TEST_F(TemplatesTest, TheApplicationsEndFinishesASave)

@@ -182,6 +182,8 @@ void Startup::showBoard()
         showToast(loc(key).arg(readOnly), NotifType::Error, kPathNoticeTime);
     }
     new PlacesInTheWayNotice(this);
+    if (const QString unannounced = LoadData::unannouncedPlace; !unannounced.isEmpty())
+        showToast(loc("UNUSED_FILES_KEPT").arg(unannounced), NotifType::Caution, kPathNoticeTime);
 }
 
 void Startup::fail(const Failure& failure)

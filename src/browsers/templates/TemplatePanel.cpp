@@ -74,12 +74,19 @@ void TemplatePanel::openUserTemplate(const UserTemplateRow& row)
 
 void TemplatePanel::deleteUserTemplate(int index)
 {
+    // The tile goes at once, so that a template on its way out can no longer be opened.
     const UserTemplateRow row = m_userStrip->item(index);
+    m_deleting.insert(row.uid);
+    m_userStrip->removeIf([&](const UserTemplateRow& each) { return each.uid == row.uid; });
     deleteTemplate(row, this, [this, uid = row.uid](const Result<>& deleted) {
+        m_deleting.remove(uid);
         if (deleted)
-            m_userStrip->removeIf([&](const UserTemplateRow& each) { return each.uid == uid; });
-        else
-            showToast(failureInWords("FAILED_DELETE", deleted.failure()), NotifType::Error);
+            return;
+        // It comes back, among those that are not on their way out.
+        QList<UserTemplateRow> shown = LoadData::userTemplates;
+        shown.removeIf([this](const UserTemplateRow& each) { return m_deleting.contains(each.uid); });
+        m_userStrip->setItems({shown.begin(), shown.end()});
+        showToast(failureInWords("FAILED_DELETE", deleted.failure()), NotifType::Error);
     });
 }
 

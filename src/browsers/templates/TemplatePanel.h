@@ -5,6 +5,8 @@
 #include "data/records/TemplateRows.h"
 #include "kit/lists/List.h"
 
+#include <QSet>
+
 namespace pictureboard {
 
 /// The browser of templates: the built-in ones in a strip above the user's own, which it can also delete.
@@ -26,6 +28,7 @@ private:
     void pick(const TemplateSample& sample);
 
     List<UserTemplateRow, UserTemplateItemRenderer>* m_userStrip = nullptr;
+    QSet<QString> m_deleting;  ///< The uids of the templates whose deletion is under way.
 };
 
 }  // namespace pictureboard

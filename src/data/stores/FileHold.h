@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 namespace pictureboard {
 
@@ -17,13 +20,25 @@ public:
     FileHold& operator=(FileHold other) noexcept;
     ~FileHold();
 
+    /// Also keeps the file's bytes in memory, for as long as any hold of it lasts, so that a save can write
+    /// it again if it has gone all the same.
+    static FileHold keepingContents(QString address);
+    /// Keeps every file of a template, and those that it is about to show, while it is being opened.
+    static FileHold ofTemplate(const QString& uid);
+
     const QString& address() const { return m_address; }
 
 private:
+    FileHold(QString address, QString name);
+
     QString m_address;
+    QString m_name;  ///< Under which the other copies know it.
 };
 
 /// The names of the files that this copy holds now. Any thread may ask.
 QSet<QString> heldFileNames();
+
+/// The bytes of a file of the storage folder that a hold keeps, if one does.
+std::optional<QByteArray> heldContents(const QString& address);
 
 }  // namespace pictureboard

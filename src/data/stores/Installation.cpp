@@ -5,6 +5,8 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Storage.h"
 
+#include <QDir>
+
 namespace pictureboard {
 
 namespace {
@@ -33,11 +35,16 @@ Result<> installPictures(int scale)
     return {};
 }
 
-/// Both editions and both scales share the storage folder and its one version entry, so what this run will
-/// not replace has to go now, to be installed again when it is missed.
+/// Every edition and both scales share the storage folder and its one version entry, so what this run will
+/// not replace has to go now, to be installed again when it is missed: the catalogue of every other edition
+/// that the storage folder holds, whatever its name, and the pictures.
 Result<> removeOutdated(const QString& locale)
 {
-    QStringList addresses{storageAddress((locale == "en" ? "ru" : "en") + kCatalogue)};
+    QStringList addresses;
+    for (const QString& edition : QDir(storageFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (edition != locale && fileExists(storageAddress(edition + kCatalogue)))
+            addresses += storageAddress(edition + kCatalogue);
+    }
     for (const int scale : kScales)
         addresses += filesIn(storageAddress(catalogueFolder(scale)));
     for (const QString& address : addresses) {

@@ -44,7 +44,7 @@ void deleteOwnSymbol(const UserSymbolItem& symbol, QObject* context, Callback<> 
     const auto remove = [symbol](SqlSession& session) {
         const auto deleted = session.execute("DELETE FROM usersymbols WHERE id = ?", {symbol.uid});
         if (deleted)
-            removeIfUnnamed({symbol.url});  // A board or a template may still show it.
+            removeIfUnnamed(session, {symbol.url});  // A board or a template may still show it.
         return deleted;
     };
     LoadData::connUser->run(context, remove, std::move(done));

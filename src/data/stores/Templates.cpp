@@ -2,7 +2,9 @@
 
 #include "data/Password.h"
 #include "data/stores/ElementTable.h"
+#include "data/stores/FileHold.h"
 #include "data/stores/ListChange.h"
+#include "data/stores/NamedFiles.h"
 #include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "platform/Storage.h"
@@ -39,10 +41,13 @@ Result<> writeRows(SqlSession& session, const TemplateDraft& draft, const QStrin
         return deleted;
     if (const auto written = writeElementTable(session, draft.uid, draft.elements); !written)
         return written;
-    return session.insert("usertemplates",
-                          {"name", "desc", "image", "uid", "date", "bgimage", "width", "height", "pass"},
-                          {{draft.name, draft.desc, draft.image, draft.uid, kNoDate, draft.bgimage,
-                            draft.stage.width(), draft.stage.height(), pass}});
+    const auto listed = session.insert(
+        "usertemplates", {"name", "desc", "image", "uid", "date", "bgimage", "width", "height", "pass"},
+        {{draft.name, draft.desc, draft.image, draft.uid, kNoDate, draft.bgimage, draft.stage.width(),
+          draft.stage.height(), pass}});
+    if (listed)
+        std::ignore = refreshNamedFilesWithin(session);  // What it leaves undone, a reader reads.
+    return listed;
 }
 
 /// The previews and the pictures that the template of this uid shows, which an overwrite may leave unused.
@@ -58,8 +63,10 @@ QStringList filesOf(SqlSession& session, const QString& uid)
     return files;
 }
 
-/// A save that says it saved holds every file of the storage folder that its rows name. What stands in the
-/// place of one and is no file, such as a link, is no picture of the board's.
+/// A save that says it saved holds every file of the storage folder that its rows name. One that has gone
+/// while this copy kept its bytes, such as the preview of the open save dialog, is written again. What stands
+/// in the place of one and is no file, such as a link, is no picture of the board's, and is never written
+/// through.
 Result<> checkFilesNamed(const TemplateDraft& draft)
 {
     QStringList named{draft.image};
@@ -67,8 +74,13 @@ Result<> checkFilesNamed(const TemplateDraft& draft)
         named += row.source;
     for (const QString& address : named) {
         const bool ours = isOwnPictureAddress(address) || isPreviewAddress(address);
-        if (ours && !draft.drawings.contains(address) && !isReadableFile(address))
+        if (!ours || draft.drawings.contains(address) || isReadableFile(address))
+            continue;
+        const auto kept = heldContents(address);
+        if (!kept)
             return Failure{address + ": the picture is missing", FailureCause::PictureMissing, address};
+        if (const auto written = writeFile(address, *kept); !written)
+            return written;
     }
     return {};
 }
@@ -100,7 +112,7 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
                 std::ignore = removeFile(address);  // A drawing that stays only takes room.
             return templates;
         }
-        removeIfUnnamed(formerFiles);
+        removeIfUnnamed(session, formerFiles, draft.uid);  // Unless another copy is opening the former one.
         return templates;
     };
     updateList(LoadData::userTemplates, save, context, std::move(done));
@@ -109,23 +121,38 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
 void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList<ElementRow>> done)
 {
     const auto read = [uid = sample.uid](SqlSession& session) { return readElementTable(session, uid); };
-    (sample.builtin ? LoadData::conn : LoadData::connUser)->run(context, read, std::move(done));
+    if (sample.builtin)
+        return LoadData::conn->run(context, read, std::move(done));
+    // Until the board holds what the template shows, the template holds it, also from another copy's delete.
+    const auto deliver = [hold = FileHold::ofTemplate(sample.uid),
+                          done = std::move(done)](const Result<QList<ElementRow>>& rows) { done(rows); };
+    LoadData::connUser->run(context, read, deliver);
 }
 
 void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> done)
 {
     const auto remove = [row](SqlSession& session) {
         const QStringList files = filesOf(session, row.uid);
-        const auto deleteRows = [&] {
-            const auto deleted = deleteRow(session, row.uid);
-            return deleted ? dropElementTable(session, row.uid) : deleted;
-        };
-        const Templates remaining = changeAndRead(session, deleteRows, readUserTemplates);
-        if (remaining)
-            removeIfUnnamed(files);
-        return remaining;
+        const auto deleted = session.transaction([&] {
+            const auto deletedRow = deleteRow(session, row.uid);
+            const auto dropped = deletedRow ? dropElementTable(session, row.uid) : deletedRow;
+            if (dropped)
+                std::ignore = refreshNamedFilesWithin(session);
+            return dropped;
+        });
+        if (deleted)
+            removeIfUnnamed(session, files, row.uid);
+        return deleted;
     };
-    updateList(LoadData::userTemplates, remove, context, std::move(done));
+    // The list loses the row as the database did, without reading the others again, even when the context is
+    // gone.
+    auto adopt = [uid = row.uid, context = Guard(context), done = std::move(done)](const Result<>& deleted) {
+        if (deleted)
+            LoadData::userTemplates.removeIf([&](const UserTemplateRow& each) { return each.uid == uid; });
+        if (context && done)
+            done(deleted);
+    };
+    LoadData::connUser->run(LoadData::connUser.get(), remove, std::move(adopt));
 }
 
 Result<QList<UserTemplateRow>> readUserTemplates(SqlSession& session)

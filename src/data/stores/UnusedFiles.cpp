@@ -1,56 +1,38 @@
 #include "data/stores/UnusedFiles.h"
 
 #include "data/stores/FileHold.h"
+#include "data/stores/NamedFiles.h"
 #include "data/stores/RunningCopies.h"
-#include "platform/SqlSession.h"
 #include "platform/Storage.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace pictureboard {
 namespace {
 
 const QStringList kFolders{"app-storage:/boards", "app-storage:/mysymbols"};
-const QStringList kEditions{"en", "ru"};
+constexpr auto kUserDatabase = "/db/user.db";
 
-/// The characters of the names that this program gives such files. A name is taken as named wherever it
-/// stands between other characters, whatever address or list holds it.
-const QRegularExpression kNameCharacters("^[0-9A-Za-z{}_.-]+$");
-const QRegularExpression kOtherCharacters("[^0-9A-Za-z{}_.-]+");
+/// The names that this program gives such files, which fileNamesIn() finds wherever they stand.
+const QRegularExpression kOurNames("^[0-9A-Za-z{}_-]*\\.[0-9A-Za-z{}_.-]+$");
 
 QString nameOf(const QString& address)
 {
     return address.section('/', -1);
 }
 
-/// Every word that a text of any table holds, in one user database.
-Result<QSet<QString>> wordsIn(const QString& path)
+/// Every edition's, whatever its name: what is on the disk, not only what this release knows.
+QStringList userDatabases()
 {
-    SqlSession session(path);
-    const auto tables = session.query("SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (!tables)
-        return tables.failure();
-    QSet<QString> words;
-    for (const QSqlRecord& table : *tables) {
-        const auto rows = session.query("SELECT * FROM " + quoteIdentifier(table.value(0).toString()));
-        if (!rows)
-            return rows.failure();
-        for (const QSqlRecord& row : *rows) {
-            for (int column = 0; column < row.count(); ++column) {
-                // A name may stand in a text or in the bytes of one, as another version might store it.
-                const QVariant value = row.value(column);
-                const QString text = value.typeId() == QMetaType::QByteArray
-                                         ? QString::fromUtf8(value.toByteArray())
-                                     : value.typeId() == QMetaType::QString ? value.toString()
-                                                                            : QString();
-                for (const QString& word : text.split(kOtherCharacters, Qt::SkipEmptyParts))
-                    words.insert(word);
-            }
-        }
+    QStringList paths;
+    for (const QString& folder : QDir(storageFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString address = storageAddress(folder + kUserDatabase);
+        if (fileExists(address))
+            paths += *localPath(address);
     }
-    return words;
+    return paths;
 }
 
 /// What keeps a file that no row names: a copy of the program that holds it, or that was running already
@@ -60,8 +42,9 @@ struct Keepers {
     QDateTime earliestStart;
 };
 
-/// The words of both editions' user databases, those that there are, and what the running copies hold.
-Result<Keepers> keepers()
+/// The names, of `among` or of all, that the rows of every edition's user database hold, and what the running
+/// copies hold.
+Result<Keepers> keepers(SqlSession& own, const std::optional<QStringList>& among)
 {
     // The copies first: a name that one of them holds now is in a row by the time the rows are read, or
     // still held.
@@ -69,11 +52,13 @@ Result<Keepers> keepers()
     if (!copies)
         return copies.failure();
     Keepers keepers{.names = copies->heldNames + heldFileNames(), .earliestStart = copies->earliestStart};
-    for (const QString& edition : kEditions) {
-        const QString address = storageAddress(edition + "/db/user.db");
-        if (!fileExists(address))
-            continue;
-        const auto found = wordsIn(*localPath(address));
+    if (const auto refreshed = refreshNamedFiles(own, 0); !refreshed)
+        return refreshed.failure();
+    for (const QString& path : userDatabases()) {
+        const bool isOwn = QFileInfo(path) == QFileInfo(own.path());
+        std::optional<SqlSession> other;
+        SqlSession& session = isOwn ? own : other.emplace(path);
+        const auto found = namesHeldByRows(session, among);
         if (!found)
             return found.failure();
         keepers.names.unite(*found);
@@ -83,44 +68,56 @@ Result<Keepers> keepers()
 
 bool isOurs(const QString& address)
 {
-    return kNameCharacters.match(nameOf(address)).hasMatch();
+    return kOurNames.match(nameOf(address)).hasMatch();
+}
+
+bool isCandidate(const QString& address)
+{
+    const bool inFolders = std::ranges::any_of(kFolders, [&](const QString& folder) {
+        return localPath(address).value_or("").startsWith(*localPath(folder) + '/');
+    });
+    return inFolders && isOurs(address) && fileExists(address);
 }
 
 }  // namespace
 
-void removeIfUnnamed(const QStringList& addresses)
+void removeIfUnnamed(SqlSession& own, const QStringList& addresses, const QString& openedTemplate)
 {
-    const auto isCandidate = [](const QString& address) {
-        const bool inFolders = std::ranges::any_of(kFolders, [&](const QString& folder) {
-            return localPath(address).value_or("").startsWith(*localPath(folder) + '/');
-        });
-        return inFolders && isOurs(address) && fileExists(address);
-    };
-    if (std::ranges::none_of(addresses, isCandidate))
+    QStringList candidates = addresses;
+    candidates.removeIf([](const QString& address) { return !isCandidate(address); });
+    if (candidates.isEmpty())
         return;
-    const auto kept = keepers();
-    if (!kept)
+    QStringList names;
+    std::ranges::transform(candidates, std::back_inserter(names), nameOf);
+    const auto kept = keepers(own, names);
+    if (!kept || (!openedTemplate.isEmpty() && kept->names.contains(heldTemplateName(openedTemplate))))
         return;
-    for (const QString& address : addresses) {
-        if (isCandidate(address) && !kept->names.contains(nameOf(address)))
+    for (const QString& address : candidates) {
+        if (!kept->names.contains(nameOf(address)))
             std::ignore = removeFile(address);  // One that stays is found again at the next start.
     }
 }
 
-void removeUnnamedFiles()
+void removeUnnamedFiles(SqlSession& own)
 {
-    const auto kept = keepers();
+    std::ignore = refreshNamedFiles(own, 0);
+    std::ignore = surveyNamedFiles(own);  // Without it, a delete looks at every table.
+    const auto kept = keepers(own, std::nullopt);
     if (!kept)
         return;
-    const QDateTime before =
-        kept->earliestStart.isValid() ? kept->earliestStart : QDateTime::currentDateTime();
     for (const QString& folder : kFolders) {
         for (const QString& address : filesIn(folder)) {
-            const bool older = QFileInfo(*localPath(address)).lastModified() < before;
+            const bool older = QFileInfo(*localPath(address)).lastModified() < kept->earliestStart;
             if (older && isOurs(address) && !kept->names.contains(nameOf(address)))
                 std::ignore = removeFile(address);
         }
     }
+}
+
+QString heldTemplateName(const QString& uid)
+{
+    // No file's name has a colon.
+    return "template:" + uid;
 }
 
 }  // namespace pictureboard

@@ -14,7 +14,7 @@ SavePanel::SavePanel(Board& board, QString imageUrl)
     : Dialog({.colors = Main::COLORS.blue, .title = loc("SAVE_AND_SHARE"), .slideOutTime = PANEL_PUSH_TIME})
     , m_board(board)
     , m_imageUrl(std::move(imageUrl))
-    , m_preview(m_imageUrl)
+    , m_preview(FileHold::keepingContents(m_imageUrl))
 {
     body()->setLayout(Column{.gap = Main::GAP, .horizontal = Align::Fill});
     body()->setPadding(Main::GAP);

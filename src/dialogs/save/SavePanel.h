@@ -23,7 +23,7 @@ private:
 
     Board& m_board;
     QString m_imageUrl;
-    FileHold m_preview;  ///< Written for this dialog, and named by no row until a save.
+    FileHold m_preview;  ///< Written for this dialog, and named by no row until a save; kept in memory too.
     SaveForm* m_form = nullptr;
 };
 
