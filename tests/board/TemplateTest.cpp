@@ -167,11 +167,16 @@ TEST_F(Templates, RowsAreFittedToThisStage)
     };
     for (const auto& [kind, builtin, xpos, scale, fontSize] : cases) {
         const ElementRow stored{.type = kind, .xpos = 101, .width = 200, .scalex = 2, .fontSize = 25};
-        const ElementRow row = fittedToStage(stored, {.builtin = builtin, .width = 1024, .height = 640});
+        const ElementRow row = stretchedToStage(stored, {.builtin = builtin, .width = 1024, .height = 640});
         EXPECT_EQ(std::tuple(row.xpos, row.scalex, row.fontSize, row.width),
                   std::tuple(xpos, scale, fontSize, 250.0));
-        EXPECT_EQ(fittedToStage(stored, {}), stored);
+        EXPECT_EQ(stretchedToStage(stored, {}), stored);
     }
+
+    const ElementRow photo{.type = ElementKind::Picture, .scalex = 2, .scaley = 2};
+    const ElementRow stretched = stretchedToStage(photo, {.width = 1024, .height = 500});
+    EXPECT_EQ(std::pair(stretched.scalex, stretched.scaley), std::pair(2.5, 3.2))
+        << "each axis by its own factor";
 }
 
 TEST_F(Templates, AbsurdNumbersNeitherCrashNorHang)

@@ -105,6 +105,22 @@ TEST_F(Effects, OnlySaveChangesTheElementAndThePreviewNeverStaysBehind)
     EXPECT_TRUE(popUps().all().empty());
 }
 
+TEST_F(Effects, ThePreviewDrawsWhatEachSliderSays)
+{
+    // A colour that each adjustment changes, and a margin that a shadow or a glow reaches into.
+    constexpr double kMargin = 40;
+    board.tools().setTarget(board.add<Picture>(Texture(solidImage({200, 200}, QColor(160, 100, 80)))));
+    for (const SliderIndex index : {Size, Saturation, Contrast, Brightness, Hue}) {
+        open();
+        const QRect around =
+            avatar().boundsIn(nullptr).adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect();
+        const QImage before = screenshot().copy(around);
+        slideToEnd(index);
+        EXPECT_NE(screenshot().copy(around), before) << "slider " << index;
+        closeBy(findIcon("btn_cancel"));
+    }
+}
+
 TEST_F(Effects, APhotoThatIsSmallOnTheBoardIsPreviewedAboveTheDialog)
 {
     auto* photo = board.add<Picture>(Texture(solidImage({900, 1200}, Qt::red)));

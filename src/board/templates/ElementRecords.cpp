@@ -137,7 +137,7 @@ QList<WebElementItem> publishedElements(const Board& board)
     return records;
 }
 
-ElementRow fittedToStage(ElementRow row, const TemplateSample& sample)
+ElementRow stretchedToStage(ElementRow row, const TemplateSample& sample)
 {
     const double kx = stageFactor(Main::STAGE_WIDTH, sample.width);
     const double ky = stageFactor(Main::STAGE_HEIGHT, sample.height);
