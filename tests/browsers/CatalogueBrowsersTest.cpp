@@ -12,6 +12,7 @@
 #include "kit/panels/PopUps.h"
 #include "kit/text/TextInput.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/LoadDataForTests.h"
 #include "support/data/MainForTests.h"
 
 namespace pictureboard {
@@ -163,7 +164,7 @@ TEST(CatalogueBrowserTiles, EveryLabelFitsItsTile)
             SymbolItem odd = LoadData::symbols.first();
             odd.title = "Supercalifragilisticexpialidocious";
             odd.desc = "שלום עולם 😀 and words, words and yet more words that no tile has room for";
-            LoadData::symbols.prepend(odd);
+            LoadDataForTests::lists().symbols.prepend(odd);
 
             const auto* symbols = popUps().showModal<SymbolPanel>();
             screen.settle();

@@ -102,7 +102,7 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
         removeIfUnnamed(formerFiles);
         return templates;
     };
-    updateList(LoadData::userTemplates, save, context, std::move(done));
+    updateList(LoadData::keepUserTemplates, save, context, std::move(done));
 }
 
 void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList<ElementRow>> done)
@@ -124,7 +124,7 @@ void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> don
             removeIfUnnamed(files);
         return remaining;
     };
-    updateList(LoadData::userTemplates, remove, context, std::move(done));
+    updateList(LoadData::keepUserTemplates, remove, context, std::move(done));
 }
 
 Result<QList<UserTemplateRow>> readUserTemplates(SqlSession& session)
