@@ -9,6 +9,7 @@
 #include "platform/Storage.h"
 #include "services/site/Publisher.h"
 #include "support/board/TestBoard.h"
+#include "support/data/Editions.h"
 #include "support/platform/FullDisk.h"
 #include "support/services/StandInSite.h"
 
@@ -261,11 +262,11 @@ TEST_F(Templates, APublishedBoardComesBackFromTheSiteWithTheSamePixels)
     EXPECT_TRUE(findText(loc("FAILED_DATA")));
 }
 
-class BuiltInTemplates : public testing::TestWithParam<std::tuple<QSize, const char*>> {};
+class BuiltInTemplates : public testing::TestWithParam<std::tuple<QSize, std::string>> {};
 
 TEST_P(BuiltInTemplates, OpenWholeAndOnTheStage)
 {
-    TestBoard test(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    TestBoard test(std::get<0>(GetParam()), QString::fromStdString(std::get<1>(GetParam())));
     for (const BuiltinTemplateRow& row : LoadData::builtinTemplates) {
         SCOPED_TRACE(qPrintable(row.uid));
         test.loader->open(sampleOf(row));
@@ -285,7 +286,7 @@ TEST_P(BuiltInTemplates, OpenWholeAndOnTheStage)
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuiltInTemplates,
-                         testing::Combine(testing::ValuesIn(kStageSizes), testing::Values("en", "ru")));
+                         testing::Combine(testing::ValuesIn(kStageSizes), testing::ValuesIn(everyEdition())));
 
 }  // namespace
 }  // namespace pictureboard

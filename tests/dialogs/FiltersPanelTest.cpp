@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "data/Loc.h"
+#include "data/Main.h"
 #include "dialogs/element/EffectPreview.h"
 #include "elements/Picture.h"
 #include "kit/buttons/RadioGroup.h"
@@ -135,7 +136,7 @@ TEST(EffectsOnEveryStage, TheControlsKeepAGapAboveTheStagesFoot)
 {
     for (const QSize size :
          {QSize(800, 480), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);
             Board& board = *screen.stage().add<Board>();
