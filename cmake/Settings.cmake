@@ -1,5 +1,5 @@
 # The build settings. All are empty by default, and without them the program contacts no one.
-# They reach one generated source, which data/BuildSettings.h declares.
+# They reach one generated source, which data/BuildSettings.h declares, with the list of editions.
 
 set(pictureboard_settings "")
 
@@ -16,7 +16,8 @@ pictureboard_setting(SEARCH_URL "Scheme and host of the image search service")
 pictureboard_setting(SEARCH_KEY "API key for the image search")
 pictureboard_setting(SEARCH_ENGINE "Engine identifier for the image search")
 
-foreach(edition EN RU)
+foreach(locale IN LISTS pictureboard_editions)
+    string(TOUPPER ${locale} edition)
     pictureboard_setting(STORE_PAGE_${edition} "The application's page in the store")
     pictureboard_setting(OTHER_APPS_${edition} "The maker's other applications, a list of name|description|icon|page")
     pictureboard_setting(GUIDE_VIDEO_${edition} "Address of the full video guide")
@@ -24,5 +25,6 @@ foreach(edition EN RU)
     pictureboard_setting(LOVE_VIDEO_${edition} "Address of the example video about love")
 endforeach()
 
+list(JOIN pictureboard_editions "\", \"" pictureboard_editions_text)
 set(pictureboard_settings_source ${PROJECT_BINARY_DIR}/generated/BuildSettings.cpp)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.cpp.in ${pictureboard_settings_source} @ONLY)

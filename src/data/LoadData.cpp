@@ -108,28 +108,31 @@ void reclaimUnusedFiles(int formerlyUncovered = std::numeric_limits<int>::max())
         });
 }
 
-void open(const Installation& installation, const Contents& contents)
+/// Where this copy could not announce itself, or nothing.
+QString unannouncedPlace()
 {
-    LoadData::conn = std::make_unique<SqlConnection>(installation.cataloguePath());
-    LoadData::connUser = std::make_unique<SqlConnection>(installation.userDatabasePath());
-    // The routine added last runs first, so the writes are finished while Qt's SQL drivers still work.
-    qRemovePostRoutine(LoadData::close);
-    qAddPostRoutine(LoadData::close);
-
-    LoadData::symbols = contents.catalogue.symbols;
-    LoadData::symbolsCat = contents.catalogue.categories;
-    LoadData::affirmations = contents.catalogue.affirmations;
-    LoadData::builtinTemplates = contents.catalogue.templates;
-    LoadData::myAffirmations = contents.myAffirmations;
-    LoadData::userTemplates = contents.userTemplates;
-    LoadData::readOnlyPlace =
-        contents.userWritable ? QString() : readOnlyPlace(installation.userDatabasePath());
     const auto unannounced = announcementFailure();
-    LoadData::unannouncedPlace = unannounced ? unannounced->place : QString();
+    return unannounced ? unannounced->place : QString();
+}
 
-    if (contents.options.isEmpty())
+LoadedLists listsOf(const Installation& installation, const Contents& contents)
+{
+    return {.symbols = contents.catalogue.symbols,
+            .symbolsCat = contents.catalogue.categories,
+            .affirmations = contents.catalogue.affirmations,
+            .builtinTemplates = contents.catalogue.templates,
+            .myAffirmations = contents.myAffirmations,
+            .userTemplates = contents.userTemplates,
+            .readOnlyPlace =
+                contents.userWritable ? QString() : readOnlyPlace(installation.userDatabasePath()),
+            .unannouncedPlace = unannouncedPlace()};
+}
+
+void readOptionsAndCountStart(const SqlRows& options)
+{
+    if (options.isEmpty())
         return;
-    readOptions(contents.options.first());
+    readOptions(options.first());
     Main::countStart();
 }
 
@@ -140,26 +143,32 @@ void LoadData::start(const QString& applicationVersion, QObject* context, Callba
     const Installation installation{Main::LOCALE, Main::APP_SCALE, applicationVersion};
     const auto work = [installation] { return installAndRead(installation); };
     runInBackground(context, work, [installation, done = std::move(done)](const Result<Contents>& contents) {
-        if (contents)
-            open(installation, *contents);
+        if (contents) {
+            open(installation.cataloguePath(), installation.userDatabasePath(),
+                 listsOf(installation, *contents));
+            readOptionsAndCountStart(contents->options);
+        }
         if (contents && contents->userWritable)
             reclaimUnusedFiles();
         done(contents.outcome());
     });
 }
 
+void LoadData::open(const QString& cataloguePath, const QString& userDatabasePath, LoadedLists read)
+{
+    catalogue = std::make_unique<SqlConnection>(cataloguePath);
+    user = std::make_unique<SqlConnection>(userDatabasePath);
+    // The routine added last runs first, so the writes are finished while Qt's SQL drivers still work.
+    qRemovePostRoutine(LoadData::close);
+    qAddPostRoutine(LoadData::close);
+    lists = std::move(read);
+}
+
 void LoadData::close()
 {
-    conn.reset();
-    connUser.reset();
-    symbols.clear();
-    symbolsCat.clear();
-    affirmations.clear();
-    builtinTemplates.clear();
-    myAffirmations.clear();
-    userTemplates.clear();
-    readOnlyPlace.clear();
-    unannouncedPlace.clear();
+    catalogue.reset();
+    user.reset();
+    lists = {};
 }
 
 }  // namespace pictureboard

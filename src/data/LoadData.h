@@ -8,9 +8,26 @@
 
 namespace pictureboard {
 
-/// The two databases and the lists read from them. The functions in data/stores/ change the user's data and
-/// keep these lists current.
-struct LoadData {
+/// What the start reads from the two databases, and what the stores keep current.
+struct LoadedLists {
+    QList<SymbolItem> symbols;
+    QList<SymbolItem> symbolsCat;  ///< One for each run of symbols of one category.
+    QList<AffirmRow> affirmations;
+    QList<BuiltinTemplateRow> builtinTemplates;
+    QList<MyAffirmRow> myAffirmations;     ///< Newest first.
+    QList<UserTemplateRow> userTemplates;  ///< Newest first.
+    /// What stands in the way when, at start, the user database could be read but not written: the file
+    /// itself when its folder takes writes, else the folder. Empty when the database takes writes.
+    QString readOnlyPlace;
+    /// Where this copy could not announce itself to the other copies, so that none of them removes files that
+    /// nothing uses any more while it runs. Empty when it could.
+    QString unannouncedPlace;
+};
+
+/// The two databases and the lists read from them. The rest of the program reads them through the `const`
+/// references below; only the start, close() and the two writers that the stores call change them.
+class LoadData {
+public:
     LoadData() = delete;
 
     /// Installs what the storage folder lacks, reads the lists and the options row, and counts the start.
@@ -22,22 +39,43 @@ struct LoadData {
     /// this too.
     static void close();
 
-    /// What stands in the way when, at start, the user database could be read but not written: the file
-    /// itself when its folder takes writes, else the folder. Empty when the database takes writes.
-    static inline QString readOnlyPlace;
-    /// Where this copy could not announce itself to the other copies, so that none of them removes files that
-    /// nothing uses any more while it runs. Empty when it could.
-    static inline QString unannouncedPlace;
+    /// The user's own texts, as the user database holds them after a change.
+    static void keepMyAffirmations(QList<MyAffirmRow> newestFirst)
+    {
+        lists.myAffirmations = std::move(newestFirst);
+    }
+    /// The saved boards, as the user database holds them after a change.
+    static void keepUserTemplates(QList<UserTemplateRow> newestFirst)
+    {
+        lists.userTemplates = std::move(newestFirst);
+    }
+    /// The saved boards without the one that the user database no longer holds.
+    static void forgetUserTemplate(const QString& uid)
+    {
+        lists.userTemplates.removeIf([&](const UserTemplateRow& each) { return each.uid == uid; });
+    }
 
-    static inline Installed<SqlConnection> conn{"The catalogue's connection"};
-    static inline Installed<SqlConnection> connUser{"The user database's connection"};
+private:
+    friend struct LoadDataForTests;  ///< In the tests' support, which sets any list.
 
-    static inline QList<SymbolItem> symbols;
-    static inline QList<SymbolItem> symbolsCat;  ///< One for each run of symbols of one category.
-    static inline QList<AffirmRow> affirmations;
-    static inline QList<BuiltinTemplateRow> builtinTemplates;
-    static inline QList<MyAffirmRow> myAffirmations;     ///< Newest first.
-    static inline QList<UserTemplateRow> userTemplates;  ///< Newest first.
+    static void open(const QString& cataloguePath, const QString& userDatabasePath, LoadedLists read);
+
+    static inline Installed<SqlConnection> catalogue{"The catalogue's connection"};
+    static inline Installed<SqlConnection> user{"The user database's connection"};
+    static inline LoadedLists lists;
+
+public:
+    static inline const Installed<SqlConnection>& conn = catalogue;
+    static inline const Installed<SqlConnection>& connUser = user;
+
+    static inline const QList<SymbolItem>& symbols = lists.symbols;
+    static inline const QList<SymbolItem>& symbolsCat = lists.symbolsCat;
+    static inline const QList<AffirmRow>& affirmations = lists.affirmations;
+    static inline const QList<BuiltinTemplateRow>& builtinTemplates = lists.builtinTemplates;
+    static inline const QList<MyAffirmRow>& myAffirmations = lists.myAffirmations;
+    static inline const QList<UserTemplateRow>& userTemplates = lists.userTemplates;
+    static inline const QString& readOnlyPlace = lists.readOnlyPlace;
+    static inline const QString& unannouncedPlace = lists.unannouncedPlace;
 };
 
 }  // namespace pictureboard

@@ -31,6 +31,8 @@ QString addressAt(const QString& setting, const QString& path = {})
 
 void Main::setEdition(const QString& locale)
 {
+    if (!EDITIONS.contains(locale))
+        qFatal("There is no edition \"%s\" in this build", qPrintable(locale));
     const auto ofEdition = [&](const QString& name) { return buildSetting(name + '_' + locale.toUpper()); };
     edition = {.LOCALE = locale,
                .APP_URL = ofEdition("STORE_PAGE"),

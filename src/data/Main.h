@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BuildSettings.h"
 #include "data/Option.h"
 #include "platform/Rgb.h"
 
@@ -31,7 +32,7 @@ enum class WebMode { Symbol, Template };
 
 /// The edition and its build settings. An empty address means that there is nobody to contact.
 struct EditionSettings {
-    QString LOCALE = "en";
+    QString LOCALE = builtEditions().first();
     QString APP_URL;       ///< Its page in the store.
     QString ASSETS_URL;    ///< The maker's site, without a closing slash.
     QString AD_XML_URL;    ///< The promotion feed's folder, with a closing slash.
@@ -140,7 +141,8 @@ public:
     Main() = delete;
 
     // The edition.
-    /// Chooses "en" or "ru" and takes that edition's build settings.
+    /// Chooses one of EDITIONS and takes its build settings. One that the build does not make ends the
+    /// program with a line that names it.
     static void setEdition(const QString& locale);
 
     // The layout metrics.
@@ -189,6 +191,8 @@ private:
 public:
     // The edition and its build settings.
     static inline const QString& LOCALE = edition.LOCALE;
+    /// The locales of every edition that the build makes, the first the default: content/editions.table.
+    static inline const QStringList& EDITIONS = builtEditions();
     static inline const QString STORE = "google";
     static inline const QString AD_ID = "11";  ///< This application's own row in the promotion feed.
     static inline const QString& APP_URL = edition.APP_URL;

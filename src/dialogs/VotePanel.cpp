@@ -1,9 +1,9 @@
 #include "dialogs/VotePanel.h"
 
+#include "controls/buttons/StarControl.h"
 #include "controls/buttons/TextButton.h"
 #include "controls/popups/Toast.h"
 #include "data/Loc.h"
-#include "dialogs/StarControl.h"
 #include "kit/text/TextInput.h"
 #include "theme/MyTheme.h"
 

@@ -9,6 +9,7 @@
 #include "platform/Storage.h"
 #include "services/site/Publisher.h"
 #include "support/board/TestBoard.h"
+#include "support/data/Editions.h"
 #include "support/platform/FullDisk.h"
 #include "support/services/StandInSite.h"
 
@@ -167,11 +168,16 @@ TEST_F(Templates, RowsAreFittedToThisStage)
     };
     for (const auto& [kind, builtin, xpos, scale, fontSize] : cases) {
         const ElementRow stored{.type = kind, .xpos = 101, .width = 200, .scalex = 2, .fontSize = 25};
-        const ElementRow row = fittedToStage(stored, {.builtin = builtin, .width = 1024, .height = 640});
+        const ElementRow row = stretchedToStage(stored, {.builtin = builtin, .width = 1024, .height = 640});
         EXPECT_EQ(std::tuple(row.xpos, row.scalex, row.fontSize, row.width),
                   std::tuple(xpos, scale, fontSize, 250.0));
-        EXPECT_EQ(fittedToStage(stored, {}), stored);
+        EXPECT_EQ(stretchedToStage(stored, {}), stored);
     }
+
+    const ElementRow photo{.type = ElementKind::Picture, .scalex = 2, .scaley = 2};
+    const ElementRow stretched = stretchedToStage(photo, {.width = 1024, .height = 500});
+    EXPECT_EQ(std::pair(stretched.scalex, stretched.scaley), std::pair(2.5, 3.2))
+        << "each axis by its own factor";
 }
 
 TEST_F(Templates, AbsurdNumbersNeitherCrashNorHang)
@@ -256,11 +262,11 @@ TEST_F(Templates, APublishedBoardComesBackFromTheSiteWithTheSamePixels)
     EXPECT_TRUE(findText(loc("FAILED_DATA")));
 }
 
-class BuiltInTemplates : public testing::TestWithParam<std::tuple<QSize, const char*>> {};
+class BuiltInTemplates : public testing::TestWithParam<std::tuple<QSize, std::string>> {};
 
 TEST_P(BuiltInTemplates, OpenWholeAndOnTheStage)
 {
-    TestBoard test(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    TestBoard test(std::get<0>(GetParam()), QString::fromStdString(std::get<1>(GetParam())));
     for (const BuiltinTemplateRow& row : LoadData::builtinTemplates) {
         SCOPED_TRACE(qPrintable(row.uid));
         test.loader->open(sampleOf(row));
@@ -280,7 +286,7 @@ TEST_P(BuiltInTemplates, OpenWholeAndOnTheStage)
 }
 
 INSTANTIATE_TEST_SUITE_P(, BuiltInTemplates,
-                         testing::Combine(testing::ValuesIn(kStageSizes), testing::Values("en", "ru")));
+                         testing::Combine(testing::ValuesIn(kStageSizes), testing::ValuesIn(everyEdition())));
 
 }  // namespace
 }  // namespace pictureboard

@@ -5,6 +5,7 @@
 #include "controls/popups/Toast.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
+#include "data/Main.h"
 #include "data/stores/OwnAffirmations.h"
 #include "display/text/TextBlock.h"
 #include "elements/Badge.h"
@@ -12,6 +13,7 @@
 #include "kit/panels/PopUps.h"
 #include "kit/text/TextInput.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/LoadDataForTests.h"
 #include "support/data/MainForTests.h"
 
 namespace pictureboard {
@@ -114,7 +116,7 @@ void expectTheHintBesideTheCategories()
 TEST(CatalogueBrowserHints, TheHintLiesOverTheEmptyResultsAndHidesNoCategory)
 {
     for (const QSize size : {QSize(800, 480), QSize(1920, 1080), QSize(2560, 1600)}) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);
             expectTheHintBesideTheCategories<SymbolPanel>();
@@ -154,7 +156,7 @@ void expectWholeTiles(const ListBase& strip)
 TEST(CatalogueBrowserTiles, EveryLabelFitsItsTile)
 {
     for (const QSize size : {QSize(800, 480), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);
             MainForTests::options().LAST_SELECTED_CATEGORY =
@@ -163,7 +165,7 @@ TEST(CatalogueBrowserTiles, EveryLabelFitsItsTile)
             SymbolItem odd = LoadData::symbols.first();
             odd.title = "Supercalifragilisticexpialidocious";
             odd.desc = "שלום עולם 😀 and words, words and yet more words that no tile has room for";
-            LoadData::symbols.prepend(odd);
+            LoadDataForTests::lists().symbols.prepend(odd);
 
             const auto* symbols = popUps().showModal<SymbolPanel>();
             screen.settle();

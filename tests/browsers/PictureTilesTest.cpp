@@ -2,6 +2,7 @@
 #include "browsers/own/UserSymbolPanel.h"
 #include "browsers/templates/TemplatePanel.h"
 #include "data/LoadData.h"
+#include "data/Main.h"
 #include "data/stores/OwnSymbols.h"
 #include "data/stores/Templates.h"
 #include "data/stores/UserFiles.h"
@@ -134,7 +135,7 @@ bool keepsWordsWhole(const TextField& field)
 TEST(PictureTiles, ATemplateWhosePreviewCannotBeReadShowsItsWholeWordsInAFrameAtEveryStageSize)
 {
     for (const QSize size : {QSize(800, 480), QSize(2560, 1600)}) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);
             const TemplateDraft draft{.uid = "broken",

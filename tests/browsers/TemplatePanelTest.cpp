@@ -11,6 +11,7 @@
 #include "platform/Storage.h"
 #include "support/controls/Finding.h"
 #include "support/controls/TestScreen.h"
+#include "support/data/LoadDataForTests.h"
 #include "support/platform/Waiting.h"
 
 #include <future>
@@ -80,7 +81,7 @@ TEST(TemplatePanelTest, TheFirstTapRevealsAndTheSecondOpens)
 TEST(TemplatePanelTest, LiftingElsewhereScrollingAndALockedTemplateOpenNothing)
 {
     Browser browser;
-    LoadData::builtinTemplates[0].pass = 1;
+    LoadDataForTests::lists().builtinTemplates[0].pass = 1;
     browser.open(0);
     const QString name = LoadData::builtinTemplates[1].name;
     const QPointF middle = centerOnStage(browser.builtin->rendererAt(1));

@@ -7,6 +7,7 @@
 #include "data/stores/Templates.h"
 #include "platform/ImageLoading.h"
 #include "platform/Storage.h"
+#include "support/data/Editions.h"
 #include "support/data/LoadedData.h"
 #include "support/platform/Waiting.h"
 
@@ -29,7 +30,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, ShippedCatalogue,
-                         testing::Combine(testing::Values("en", "ru"), testing::Values(1, 2)));
+                         testing::Combine(testing::ValuesIn(everyEdition()), testing::Values(1, 2)));
 
 bool isBlank(const QImage& image)
 {

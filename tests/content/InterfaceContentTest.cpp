@@ -1,5 +1,6 @@
 #include "content/ApplicationFiles.h"
 #include "data/Loc.h"
+#include "data/Main.h"
 #include "platform/Storage.h"
 #include "platform/audio/Sound.h"
 #include "tutorial/TutorialCast.h"
@@ -14,7 +15,6 @@ namespace {
 
 using Sizes = QMap<QString, QSize>;
 
-const QStringList kEditions{"en", "ru"};
 constexpr int kLongestAtlasSide = 2048;
 
 QHash<QString, QString> textsOf(const QString& edition)
@@ -68,7 +68,7 @@ TEST(InterfaceContent, BothEditionsHaveATextForEveryKey)
     QSet<QString> keys =
         quotedInSources(R"re(\bloc(?:Lines)?\("(\w+)"\))re") +
         quotedInSources(R"re("(M\d\d?|TUT\d+|(?:ADV|ALERT|CLOUD|EMAIL|TOO|WHEEL)_[A-Z_]+)")re");
-    for (const QString& edition : kEditions) {
+    for (const QString& edition : Main::EDITIONS) {
         for (const QString& key : textsOf(edition).keys()) {
             if (!key.startsWith('#'))
                 keys << key;
@@ -76,7 +76,7 @@ TEST(InterfaceContent, BothEditionsHaveATextForEveryKey)
     }
     ASSERT_TRUE(keys.contains("PREP_GRAPH"));
 
-    for (const QString& edition : kEditions) {
+    for (const QString& edition : Main::EDITIONS) {
         const auto texts = textsOf(edition);
         for (const QString& key : keys) {
             SCOPED_TRACE(qPrintable(edition + ' ' + key));

@@ -2,6 +2,7 @@
 #include "controls/popups/ScreenPreloader.h"
 #include "controls/popups/Toast.h"
 #include "data/Loc.h"
+#include "data/Main.h"
 #include "kit/buttons/Button.h"
 #include "kit/panels/PopUps.h"
 #include "support/controls/TestScreen.h"
@@ -95,7 +96,7 @@ void expectWhole(TestScreen& screen, DisplayObject* message, const QString& shot
 TEST(Messages, ShowTheLongestTextsAtFullSizeOnEveryStage)
 {
     for (const QSize size : kStageSizes) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             SCOPED_TRACE(size.width());
             TestScreen screen(size, locale);
             expectWhole(screen, showToast(locLines("STARTS_CLOUDGAME"), NotifType::Info), "hint");

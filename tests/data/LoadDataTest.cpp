@@ -24,7 +24,7 @@ class LoadDataTest : public testing::Test, public SmallApplication {
 protected:
     void shipNewCatalogue()
     {
-        for (const QString locale : {"en", "ru"})
+        for (const QString& locale : Main::EDITIONS)
             edit(locale + "/db/symbol.db", "UPDATE affirm SET text = 'New'");
         EXPECT_TRUE(writePath(*localPath("assets/symbols/1x/01/01_07.png"), "redrawn"));
     }

@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "data/Loc.h"
+#include "data/Main.h"
 #include "dialogs/element/EffectPreview.h"
 #include "elements/Picture.h"
 #include "kit/buttons/RadioGroup.h"
@@ -105,6 +106,22 @@ TEST_F(Effects, OnlySaveChangesTheElementAndThePreviewNeverStaysBehind)
     EXPECT_TRUE(popUps().all().empty());
 }
 
+TEST_F(Effects, ThePreviewDrawsWhatEachSliderSays)
+{
+    // A colour that each adjustment changes, and a margin that a shadow or a glow reaches into.
+    constexpr double kMargin = 40;
+    board.tools().setTarget(board.add<Picture>(Texture(solidImage({200, 200}, QColor(160, 100, 80)))));
+    for (const SliderIndex index : {Size, Saturation, Contrast, Brightness, Hue}) {
+        open();
+        const QRect around =
+            avatar().boundsIn(nullptr).adjusted(-kMargin, -kMargin, kMargin, kMargin).toAlignedRect();
+        const QImage before = screenshot().copy(around);
+        slideToEnd(index);
+        EXPECT_NE(screenshot().copy(around), before) << "slider " << index;
+        closeBy(findIcon("btn_cancel"));
+    }
+}
+
 TEST_F(Effects, APhotoThatIsSmallOnTheBoardIsPreviewedAboveTheDialog)
 {
     auto* photo = board.add<Picture>(Texture(solidImage({900, 1200}, Qt::red)));
@@ -119,7 +136,7 @@ TEST(EffectsOnEveryStage, TheControlsKeepAGapAboveTheStagesFoot)
 {
     for (const QSize size :
          {QSize(800, 480), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
             TestScreen screen(size, locale);
             Board& board = *screen.stage().add<Board>();

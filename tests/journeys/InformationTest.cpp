@@ -1,3 +1,4 @@
+#include "data/Main.h"
 #include "dialogs/information/InformationLinks.h"
 #include "dialogs/information/InformationPanel.h"
 #include "elements/Picture.h"
@@ -57,8 +58,8 @@ TEST(Information, LinksOpenOnTheDeviceAndATouchBesideTheirListClosesIt)
 
 TEST(Information, AListWithoutLinksSaysSoUntilTheyArrive)
 {
-    for (const char* locale : {"en", "ru"}) {
-        SCOPED_TRACE(locale);
+    for (const QString& locale : Main::EDITIONS) {
+        SCOPED_TRACE(locale.toStdString());
         Journey app({.locale = locale, .withSite = true});
         app.pick(MenuCommand::Information);
         app.tapText(loc("ADV_APPS"));

@@ -1,5 +1,5 @@
-#include "animation/AnimatorPanel.h"
 #include "controls/popups/Toast.h"
+#include "games/meditation/MeditationPanel.h"
 #include "support/app/PlayJourney.h"
 #include "support/data/MainForTests.h"
 
@@ -10,7 +10,7 @@ using enum AnimationMode;
 
 AnimationMode motion()
 {
-    return find<AnimatorPanel>()->mode();
+    return find<MeditationPanel>()->mode();
 }
 
 TEST(Meditation, RunsEveryMotionWithMusicAndGivesTheBoardBack)

@@ -41,7 +41,7 @@ const QStringList kScreens{
     "AffirmationMyPanel",
     "AffirmationPanel",
     "AlertPanelTwoButtons",
-    "AnimatorPanel",
+    "MeditationPanel",
     "BackgroundPanel",
     "Callout",
     "CloudGame",

@@ -1,5 +1,6 @@
 #include "app/start/FailureScreen.h"
 #include "data/LoadData.h"
+#include "data/Main.h"
 #include "display/Image.h"
 #include "display/assets/TextureAtlas.h"
 #include "display/text/TextBlock.h"
@@ -24,7 +25,7 @@ const QString kCatalogue = storageAddress("en/db/symbol.db");
 
 TEST(Start, TheFirstStartInstallsTheEditionAndArrivesAtTheBoard)
 {
-    for (const QString locale : {"en", "ru"}) {
+    for (const QString& locale : Main::EDITIONS) {
         Journey app({.locale = locale, .firstStart = true});
         EXPECT_EQ(Main::STARTS_APP, 1);
         EXPECT_TRUE(fileExists(storageAddress(locale + "/db/user.db")));

@@ -1,7 +1,7 @@
 #include "browsers/web/AppBanner.h"
 #include "browsers/web/NewSymbolPanel.h"
 #include "browsers/web/Paginator.h"
-#include "dialogs/StarControl.h"
+#include "controls/buttons/StarControl.h"
 #include "dialogs/VotePanel.h"
 #include "elements/Picture.h"
 #include "kit/BusyIndicator.h"

@@ -9,14 +9,16 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A source folder of two layers: kit, which may use Qt Core and Gui, over platform, which may use Core and,
-/// as the one folder that speaks to the system, any other header.
+/// A source folder of three layers: kit, which may use Qt Core and Gui, and data, which links a library, over
+/// platform, which may use Core, the library that it links and, as the one folder that speaks to the system,
+/// the system's headers.
 class CheckLayers : public testing::Test {
 protected:
     CheckLayers()
     {
-        write("CMakeLists.txt", "pictureboard_library(platform QT Core)\n"
-                                "pictureboard_library(kit platform QT Core Gui)\n");
+        write("CMakeLists.txt", "pictureboard_library(platform PkgConfig::pulse QT Core)\n"
+                                "pictureboard_library(kit platform QT Core Gui)\n"
+                                "pictureboard_library(data platform PkgConfig::sodium QT Core)\n");
         write("platform/Fine.h", "#pragma once\n");
     }
 
@@ -73,6 +75,8 @@ TEST_F(CheckLayers, HoldsTheFolderThatMayIncludeTheSystemToItsQtModulesAndItsLin
         {"#include \"platform/../kit/Form.h\"\n", "from a path that climbs"},
         {"#include \"Fine.h\"\n", "from a path that does not begin with a folder"},
         {"#include HEADER\n", "which names no header"},
+        {"#include <sodium.h>\n", "from the library sodium, which platform does not link"},
+        {"#include <sodium/core.h>\n", "from the library sodium, which platform does not link"},
     };
     for (const auto& [include, fault] : includes) {
         SCOPED_TRACE(include);
@@ -83,7 +87,9 @@ TEST_F(CheckLayers, HoldsTheFolderThatMayIncludeTheSystemToItsQtModulesAndItsLin
 
 TEST_F(CheckLayers, PassesWhatTheLayerMayIncludeAndWhatOnlyLooksLikeAnInclude)
 {
-    write("platform/System.cpp", "#include <unistd.h>\n#include <QtCore/QString>\n");
+    write("platform/System.cpp",
+          "#include <unistd.h>\n#include <pulse/simple.h>\n#include <QtCore/QString>\n");
+    write("data/Library.cpp", "#include <sodium.h>\n");
     write("kit/Form.cpp", R"-(#include "kit/Form.h"
   #  include <QString>
 #include<QtGui/QImage>

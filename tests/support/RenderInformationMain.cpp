@@ -1,6 +1,7 @@
 // Renders the pictures of the information screen: scripts/headless build/debug/render-information
 // content/information
 
+#include "data/Main.h"
 #include "display/text/FontLibrary.h"
 #include "support/app/Scenes.h"
 #include "support/platform/ToolArguments.h"
@@ -128,5 +129,6 @@ int main(int argc, char** argv)
         arguments.fail("Give one folder.");
     const QGuiApplication application(argc, argv);
     const QDir folder(arguments.words().first());
-    return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const auto rendered = [&folder](const QString& edition) { return renderEdition(edition, folder); };
+    return std::ranges::all_of(Main::EDITIONS, rendered) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

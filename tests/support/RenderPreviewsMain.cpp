@@ -1,6 +1,7 @@
 // Renders the previews of the built-in templates: render-previews content/templates/previews
 
 #include "data/LoadData.h"
+#include "data/Main.h"
 #include "support/board/TestBoard.h"
 #include "support/platform/ToolArguments.h"
 
@@ -38,5 +39,6 @@ int main(int argc, char** argv)
         arguments.fail("Give one folder.");
     const QGuiApplication application(argc, argv);
     const QDir folder(arguments.words().first());
-    return renderEdition("en", folder) && renderEdition("ru", folder) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const auto rendered = [&folder](const QString& edition) { return renderEdition(edition, folder); };
+    return std::ranges::all_of(Main::EDITIONS, rendered) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

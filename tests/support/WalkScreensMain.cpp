@@ -10,6 +10,7 @@
 #include "browsers/catalogue/AffirmationPanel.h"
 #include "browsers/catalogue/SymbolPanel.h"
 #include "controls/popups/Toast.h"
+#include "data/Main.h"
 #include "elements/Element.h"
 #include "games/sky/Sky.h"
 #include "kit/ranges/ProgressBar.h"
@@ -437,7 +438,7 @@ int main(int argc, char** argv)
     const ToolArguments arguments(argc, argv, {"FOLDER [PICK]...", kDescription});
     if (arguments.words().isEmpty())
         arguments.fail("Give the folder for the screenshots.");
-    const QStringList editions{"en", "ru"};
+    const QStringList& editions = Main::EDITIONS;
     const QStringList picks = arguments.words().mid(1);
     for (const QString& pick : picks) {
         if (!editions.contains(pick) &&

@@ -147,7 +147,7 @@ TEST(Gallery, NoTextHasToShrinkOnAnyStage)
                                                                     {"links", showLinks},
                                                                     {"choices", showPicker}};
     for (const QSize size : kStageSizes) {
-        for (const char* locale : {"en", "ru"}) {
+        for (const QString& locale : Main::EDITIONS) {
             TestScreen screen(size, locale);
             for (const auto& [name, fill] : pages) {
                 auto* page =

@@ -11,6 +11,16 @@
 #include "kit/panels/PopUps.h"
 
 namespace pictureboard {
+namespace {
+
+/// Only a picture offers mirroring.
+void mirror(Element& element, void (Picture::*flip)())
+{
+    if (auto* picture = qobject_cast<Picture*>(&element))
+        (picture->*flip)();
+}
+
+}  // namespace
 
 ElementActions::ElementActions(Board& board, Button& optionsButton)
     : Disposable(&board)
@@ -47,7 +57,7 @@ void ElementActions::perform(ElementAction action)
 {
     TransformTools& tools = m_board.tools();
     Element* element = tools.target();
-    if (!element || !actionsFor(element->kind()).contains(action))
+    if (!element || !offers(element->kind(), action))
         return;
 
     switch (action) {
@@ -61,9 +71,9 @@ void ElementActions::perform(ElementAction action)
         element->setBlocked(!element->isBlocked());
         return tools.invalidate();
     case ElementAction::MirrorHor:
-        return static_cast<Picture*>(element)->flipHor();
+        return mirror(*element, &Picture::flipHor);
     case ElementAction::MirrorVer:
-        return static_cast<Picture*>(element)->flipVer();
+        return mirror(*element, &Picture::flipVer);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "app/commands/PlayModes.h"
 
-#include "animation/AnimatorPanel.h"
 #include "board/Board.h"
 #include "controls/popups/Overlays.h"
 #include "data/Loc.h"
 #include "elements/Picture.h"
+#include "games/meditation/MeditationPanel.h"
 #include "games/sky/CloudGame.h"
 #include "games/wheel/WheelGame.h"
 
@@ -38,7 +38,7 @@ void PlayModes::startMeditation()
     m_board.tools().setTarget(nullptr);
     showStillParts(false);
     m_animator.init({elements.begin(), elements.end()});
-    auto* panel = popUps().show<AnimatorPanel>(animationOverlay(), m_animator);
+    auto* panel = popUps().show<MeditationPanel>(animationOverlay(), m_animator);
     connect(panel, &Disposable::disposing, this, [this] { showStillParts(true); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/Animator.h"
+#include "games/meditation/Animator.h"
 
 namespace pictureboard {
 

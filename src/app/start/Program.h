@@ -4,7 +4,7 @@
 
 namespace pictureboard {
 
-/// Runs one edition, "en" or "ru", from its arguments to its exit status. What keeps it from opening its
+/// Runs one edition of Main::EDITIONS from its arguments to its exit status. What keeps it from opening its
 /// window is told in one line on standard error.
 int runProgram(int argc, char** argv, const QString& locale, const QString& version);
 

@@ -1,52 +1,16 @@
 #include "board/templates/ElementRecords.h"
 
 #include "board/Board.h"
+#include "board/ElementKinds.h"
 #include "data/Main.h"
-#include "elements/Badge.h"
 #include "elements/Picture.h"
-#include "elements/SimpleTextBox.h"
-#include "elements/TextBox.h"
 
 namespace pictureboard {
 namespace {
 
-const QString kTrue = "true";
-const QString kFalse = "false";
-
-void describePicture(const Picture& picture, WebElementItem& record)
-{
-    const bool isDrawing = picture.isDrawing();
-    record.typesymbol = toText(picture.typeSymbol());
-    record.source = picture.texName();
-    record.fliphor = picture.flippedHor() && !isDrawing;
-    record.flipver = picture.flippedVer() && !isDrawing;
-    record.paid = picture.isPaid;
-}
-
-void describeBadge(const BadgeSource& badge, ElementRow& row)
-{
-    row.typesymbol = badge.type;
-    row.source = badge.textures;
-    row.fontFamily = badge.xml;
-    row.fontWeight = badge.colors;
-    row.fontStyle = badge.gradients.isEmpty() ? kNullText : badge.gradients;
-}
-
-void describeText(const TextElement& text, ElementRow& row)
-{
-    row.source = text.text();
-    row.fontFamily = text.format().font;
-    row.fontWeight = text.format().bold ? kTrue : kFalse;
-    row.fontStyle = text.format().italic ? kTrue : kFalse;
-    row.fontSize = text.format().size;
-    row.color = text.format().color;
-    if (const auto* arcText = qobject_cast<const TextBox*>(&text))
-        row.typesymbol = storedText(arcText->arc());
-}
-
 WebElementItem recordOf(const Element& element, int depth)
 {
-    const QRectF box = element.kind() == ElementKind::SimpleTextBox ? element.ownBounds() : element.bounds();
+    const QRectF box = element.bounds();
     WebElementItem record{{.type = element.kind(),
                            .xpos = element.x(),
                            .ypos = element.y(),
@@ -57,58 +21,8 @@ WebElementItem recordOf(const Element& element, int depth)
                            .rotation = element.rotation(),
                            .depth = depth,
                            .effect = element.effect()}};
-    if (const auto* picture = qobject_cast<const Picture*>(&element))
-        describePicture(*picture, record);
-    else if (const auto* badge = qobject_cast<const Badge*>(&element))
-        describeBadge(badge->source(), record);
-    else
-        describeText(static_cast<const TextElement&>(element), record);
+    entryOf(element.kind()).describe(element, record);
     return record;
-}
-
-std::unique_ptr<Element> buildPicture(const WebElementItem& record)
-{
-    auto picture = record.typesymbol == toText(SymbolType::LocalDraw)
-                       ? Picture::drawingFrom(record.source)
-                       : std::make_unique<Picture>(record.source);
-    picture->isPaid = record.paid;
-    picture->setEffect(record.effect);
-    if (record.fliphor)
-        picture->flipHor();
-    if (record.flipver)
-        picture->flipVer();
-    return picture;
-}
-
-std::unique_ptr<Element> buildBadge(const ElementRow& row)
-{
-    auto badge = std::make_unique<Badge>(BadgeSource{.textures = row.source,
-                                                     .colors = row.fontWeight,
-                                                     .gradients = row.fontStyle,
-                                                     .file = row.source,
-                                                     .xml = row.fontFamily,
-                                                     .type = row.typesymbol});
-    badge->setEffect(row.effect);
-    return badge;
-}
-
-std::unique_ptr<Element> buildText(const ElementRow& row)
-{
-    const TextFormat format{row.fontFamily, row.fontSize, row.color, row.fontWeight == kTrue,
-                            row.fontStyle == kTrue};
-    std::unique_ptr<Element> text;
-    if (row.type == ElementKind::TextBox) {
-        auto bent = std::make_unique<TextBox>(row.source, format);
-        bent->setArc(storedFinite(row.typesymbol));
-        text = std::move(bent);
-    } else {
-        auto straight = std::make_unique<SimpleTextBox>(row.source, format, QSizeF(row.width, row.height));
-        straight->setBodySize({row.width, row.height});
-        text = std::move(straight);
-    }
-    if (row.effect.filterType != FilterType::None)
-        text->takeEffect(row.effect);
-    return text;
 }
 
 /// Whether the size of its image is still to come: a picture shows a placeholder meanwhile, and a badge
@@ -118,13 +32,6 @@ bool awaitsImage(const Element& element)
     if (const auto* picture = qobject_cast<const Picture*>(&element))
         return !picture->texture();
     return element.kind() == ElementKind::Badge && element.ownBounds().isEmpty();
-}
-
-std::unique_ptr<Element> buildContent(const WebElementItem& record)
-{
-    if (record.type == ElementKind::Picture)
-        return buildPicture(record);
-    return record.type == ElementKind::Badge ? buildBadge(record) : buildText(record);
 }
 
 }  // namespace
@@ -137,7 +44,7 @@ QList<WebElementItem> publishedElements(const Board& board)
     return records;
 }
 
-ElementRow fittedToStage(ElementRow row, const TemplateSample& sample)
+ElementRow stretchedToStage(ElementRow row, const TemplateSample& sample)
 {
     const double kx = stageFactor(Main::STAGE_WIDTH, sample.width);
     const double ky = stageFactor(Main::STAGE_HEIGHT, sample.height);
@@ -163,7 +70,7 @@ ElementRow fittedToStage(ElementRow row, const TemplateSample& sample)
 
 std::unique_ptr<Element> buildElement(const WebElementItem& record)
 {
-    std::unique_ptr<Element> element = buildContent(record);
+    std::unique_ptr<Element> element = entryOf(record.type).build(record);
     element->setName(record.name);
     element->setPosition({record.xpos, record.ypos});
     element->setScale(record.scalex, record.scaley);

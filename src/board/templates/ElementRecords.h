@@ -14,8 +14,9 @@ class Board;
 /// scale and rotation. A drawing gives the file that the last save wrote, which holds its mirrors too.
 QList<WebElementItem> publishedElements(const Board& board);
 
-/// A row of a local template with the position, scale and text sizes that it has on this stage.
-ElementRow fittedToStage(ElementRow row, const TemplateSample& sample);
+/// A row of a local template with the position, scale and text sizes that it has on this stage: each axis
+/// is stretched by its own factor, so a board made on a stage of other proportions fills this one.
+ElementRow stretchedToStage(ElementRow row, const TemplateSample& sample);
 
 /// The element that a record describes, placed as the record says.
 std::unique_ptr<Element> buildElement(const WebElementItem& record);

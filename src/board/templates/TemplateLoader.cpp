@@ -31,7 +31,7 @@ void TemplateLoader::open(const TemplateSample& sample)
         // What the user has added while the rows were read goes too, and with it this load, which ends here.
         m_board.removeAllFromScene();
         for (const ElementRow& row : *rows)
-            m_board.addChild(buildElement({fittedToStage(row, sample)}));
+            m_board.addChild(buildElement({stretchedToStage(row, sample)}));
     });
 }
 

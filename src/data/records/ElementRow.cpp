@@ -9,8 +9,6 @@ namespace pictureboard {
 
 namespace {
 
-constexpr std::array kKindTexts{"Picture", "Badge", "SimpleTextBox", "TextBox"};
-
 // Far beyond anything that fingers make on a screen.
 constexpr double kFarthest = 1'000'000;
 constexpr double kLargestBox = 32'768;
@@ -43,15 +41,16 @@ void limit(double& number, double lowest, double highest, double fallback = 0)
 
 QString toText(ElementKind kind)
 {
-    return kKindTexts[static_cast<size_t>(kind)];
+    return kElementKinds.at(indexOf(kind)).name;
 }
 
 std::optional<ElementKind> elementKindOf(const QString& text)
 {
-    const auto found = std::ranges::find(kKindTexts, text);
-    if (found == kKindTexts.end())
+    const auto found = std::ranges::find_if(
+        kElementKinds, [&text](const ElementKindName& kind) { return text == kind.name; });
+    if (found == kElementKinds.end())
         return std::nullopt;
-    return static_cast<ElementKind>(found - kKindTexts.begin());
+    return found->kind;
 }
 
 ElementRow bounded(ElementRow row)

@@ -2,6 +2,7 @@
 
 #include "data/StoredValues.h"
 #include "data/records/EffectSettings.h"
+#include "data/records/ElementKind.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -9,11 +10,6 @@
 #include <optional>
 
 namespace pictureboard {
-
-enum class ElementKind { Picture, Badge, SimpleTextBox, TextBox };
-
-QString toText(ElementKind kind);
-std::optional<ElementKind> elementKindOf(const QString& text);
 
 /// One element of a template, with the names of its columns. What the texts hold depends on the kind: see
 /// docs/storage-format.md. Storing cuts the position, the box and both sizes to whole numbers.

@@ -22,14 +22,14 @@ Result<QList<Row>> changeAndRead(SqlSession& session, const std::function<Result
     return rows;
 }
 
-/// Runs `work` on the user database, and makes its result one of LoadData's lists before `done` is called.
-/// The list follows the database even when the context is gone.
+/// Runs `work` on the user database, and hands its result to one of LoadData's writers before `done` is
+/// called. The list follows the database even when the context is gone.
 template <typename Row, typename Work>
-void updateList(QList<Row>& list, Work work, QObject* context, Callback<> done)
+void updateList(void (*keep)(QList<Row>), Work work, QObject* context, Callback<> done)
 {
-    auto adopt = [&list, context = Guard(context), done = std::move(done)](const Result<QList<Row>>& rows) {
+    auto adopt = [keep, context = Guard(context), done = std::move(done)](const Result<QList<Row>>& rows) {
         if (rows)
-            list = *rows;
+            keep(*rows);
         if (context && done)
             done(rows.outcome());
     };

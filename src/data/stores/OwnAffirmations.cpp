@@ -18,7 +18,7 @@ void change(const QString& sql, const QVariantList& values, QObject* context, Ca
         const auto execute = [&] { return session.execute(sql, values); };
         return changeAndRead(session, execute, readOwnAffirmations);
     };
-    updateList(LoadData::myAffirmations, work, context, std::move(done));
+    updateList(LoadData::keepMyAffirmations, work, context, std::move(done));
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ void change(const QString& sql, const QVariantList& values, QObject* context, Ca
 void recordAffirmation(const QString& text, QObject* context, Callback<> done)
 {
     if (std::ranges::count(std::as_const(LoadData::affirmations), text, &AffirmRow::text) > 0) {
-        updateList(LoadData::myAffirmations, readOwnAffirmations, context, std::move(done));
+        updateList(LoadData::keepMyAffirmations, readOwnAffirmations, context, std::move(done));
         return;
     }
     change("INSERT INTO myaffirm (text) SELECT ? WHERE NOT EXISTS (SELECT * FROM myaffirm WHERE text = ?)",

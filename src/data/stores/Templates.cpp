@@ -115,7 +115,7 @@ void saveTemplate(const TemplateDraft& draft, QObject* context, Callback<> done)
         removeIfUnnamed(session, formerFiles, draft.uid);  // Unless another copy is opening the former one.
         return templates;
     };
-    updateList(LoadData::userTemplates, save, context, std::move(done));
+    updateList(LoadData::keepUserTemplates, save, context, std::move(done));
 }
 
 void readTemplate(const TemplateSample& sample, QObject* context, Callback<QList<ElementRow>> done)
@@ -148,7 +148,7 @@ void deleteTemplate(const UserTemplateRow& row, QObject* context, Callback<> don
     // gone.
     auto adopt = [uid = row.uid, context = Guard(context), done = std::move(done)](const Result<>& deleted) {
         if (deleted)
-            LoadData::userTemplates.removeIf([&](const UserTemplateRow& each) { return each.uid == uid; });
+            LoadData::forgetUserTemplate(uid);
         if (context && done)
             done(deleted);
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/element/ElementAction.h"
+#include "board/ElementKinds.h"
 #include "kit/layout/LayoutGroup.h"
 
 namespace pictureboard {

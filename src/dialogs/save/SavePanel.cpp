@@ -1,9 +1,9 @@
 #include "dialogs/save/SavePanel.h"
 
+#include "board/templates/SaveJob.h"
 #include "controls/buttons/TextButton.h"
 #include "data/Loc.h"
 #include "dialogs/save/SaveForm.h"
-#include "dialogs/save/SaveJob.h"
 #include "dialogs/save/SharePicker.h"
 #include "kit/buttons/Check.h"
 #include "theme/MyTheme.h"

@@ -15,9 +15,22 @@ QString adjustmentsText(const EffectSettings& effect)
         .join(kEffectSeparator);
 }
 
+QJsonObject keysOfText(const WebElementItem& item)
+{
+    QJsonObject text{{"fontFamily", item.fontFamily},
+                     {"fontWeight", item.fontWeight},
+                     {"fontStyle", item.fontStyle},
+                     {"fontSize", storedText(item.fontSize)},
+                     {"color", storedText(item.color)}};
+    if (item.type == ElementKind::TextBox)
+        text["typeSymbol"] = item.typesymbol;
+    return text;
+}
+
 QJsonObject keysOfKind(const WebElementItem& item)
 {
-    if (item.type == ElementKind::Picture) {
+    switch (item.type) {
+    case ElementKind::Picture:
         return {{"typeSymbol", item.typesymbol},
                 {"fliphor", int(item.fliphor)},
                 {"flipver", int(item.flipver)},
@@ -27,8 +40,7 @@ QJsonObject keysOfKind(const WebElementItem& item)
                 {"fontSize", 0},
                 {"color", ""},
                 {"paid", item.paid}};
-    }
-    if (item.type == ElementKind::Badge) {
+    case ElementKind::Badge: {
         const bool hasGradients = !item.fontStyle.isEmpty() && item.fontStyle != kNullText;
         return {{"typeSymbol", item.typesymbol},
                 {"fontFamily", item.fontFamily},
@@ -36,14 +48,11 @@ QJsonObject keysOfKind(const WebElementItem& item)
                 {"fontStyle", hasGradients ? QJsonValue(item.fontStyle) : QJsonValue()},
                 {"color", ""}};
     }
-    QJsonObject text{{"fontFamily", item.fontFamily},
-                     {"fontWeight", item.fontWeight},
-                     {"fontStyle", item.fontStyle},
-                     {"fontSize", storedText(item.fontSize)},
-                     {"color", storedText(item.color)}};
-    if (item.type == ElementKind::TextBox)
-        text["typeSymbol"] = item.typesymbol;
-    return text;
+    case ElementKind::SimpleTextBox:
+    case ElementKind::TextBox:
+        return keysOfText(item);
+    }
+    return {};
 }
 
 EffectSettings readEffect(const XmlFields& record)
@@ -142,11 +151,15 @@ QJsonObject toJson(const WebElementItem& item, const QString& uid)
 std::optional<WebElementItem> readWebElement(ElementKind kind, const XmlFields& record)
 {
     WebElementItem item{readCommonFields(kind, record)};
-    if (kind == ElementKind::Picture) {
+    switch (kind) {
+    case ElementKind::Picture:
         readPicture(record, item);
-    } else if (kind == ElementKind::Badge) {
+        break;
+    case ElementKind::Badge:
         readBadge(record, item);
-    } else {
+        break;
+    case ElementKind::SimpleTextBox:
+    case ElementKind::TextBox:
         readText(record, item);
         return WebElementItem{bounded(item)};
     }

@@ -23,8 +23,10 @@ void placeAtDefault(ElementRow& badge)
     badge.rotation = 0;
 }
 
-/// Catalogue pictures, badges and texts keep their scale: they already come in a size that suits the stage.
-ElementRow fittedToStage(ElementRow row, QSizeF madeOn)
+/// Places a row on this stage by its proportions there and brings it within reach. An own picture keeps its
+/// proportions, growing on both axes as the stage grows across; catalogue pictures, badges and texts keep
+/// their scale: they already come in a size that suits the stage.
+ElementRow placedWithinReach(ElementRow row, QSizeF madeOn)
 {
     const double kx = Main::STAGE_WIDTH / madeOn.width();
     const double ky = Main::STAGE_HEIGHT / madeOn.height();
@@ -58,7 +60,7 @@ QList<WebElementItem> readElements(const QByteArray& reply, QSizeF madeOn)
         if (!kind || characters > kMostCharacters)
             break;
         if (const std::optional<WebElementItem> item = readWebElement(*kind, record)) {
-            elements.append({fittedToStage(*item, madeOn), item->paid});
+            elements.append({placedWithinReach(*item, madeOn), item->paid});
             characters += isText(*item) ? item->source.size() : 0;
         }
     }

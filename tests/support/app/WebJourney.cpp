@@ -1,7 +1,7 @@
 #include "support/app/WebJourney.h"
 
 #include "browsers/web/SearchPanel.h"
-#include "dialogs/StarControl.h"
+#include "controls/buttons/StarControl.h"
 #include "dialogs/VotePanel.h"
 #include "kit/text/TextInput.h"
 

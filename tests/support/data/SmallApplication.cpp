@@ -43,7 +43,7 @@ SmallApplication::SmallApplication()
     setApplicationFolder(home.path() + "/application");
     for (const QString file : {"01_06.png", "01_07.png", "01_08_a.xml"})
         EXPECT_TRUE(writePath(*localPath("assets/symbols/1x/01/" + file), "picture"));
-    for (const QString locale : {"en", "ru"}) {
+    for (const QString& locale : Main::EDITIONS) {
         edit(locale + "/db/symbol.db", kCatalogue);
         edit(locale + "/db/user.db", kUserDatabase);
     }

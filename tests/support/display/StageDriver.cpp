@@ -5,6 +5,7 @@
 #include "display/gpu/RenderTexture.h"
 #include "display/time/Clock.h"
 #include "platform/PendingWork.h"
+#include "support/platform/WindowServer.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -203,7 +204,8 @@ void StageDriver::type(const QString& text)
 void StageDriver::resizeWindow(QSize pixels)
 {
     const QSize before = m_window->size();
-    m_window->resize(pixels / m_window->devicePixelRatio());
+    ASSERT_TRUE(resizeAndHearBack(*m_window, pixels / m_window->devicePixelRatio()))
+        << "The display server does not answer";
     // A window that is never shown hears of its size from nobody else.
     QResizeEvent event(m_window->size(), before);
     QCoreApplication::sendEvent(m_window, &event);

@@ -6,8 +6,9 @@
 
 namespace pictureboard::content {
 
-/// The editions' folders, and the suffixes of their columns in the tables.
-inline const QStringList kEditions{"en", "ru"};
+/// The editions' folders, and the names of their columns in the tables: the locales of
+/// content/editions.table, which the build hands over.
+inline const QStringList kEditions = QString(PICTUREBOARD_EDITIONS).split(',');
 
 /// The scales at which icons and symbols are made.
 inline constexpr std::array kScales{1, 2};

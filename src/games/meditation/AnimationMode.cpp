@@ -1,4 +1,4 @@
-#include "animation/AnimationMode.h"
+#include "games/meditation/AnimationMode.h"
 
 #include "display/time/Random.h"
 

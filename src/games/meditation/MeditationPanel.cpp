@@ -1,4 +1,4 @@
-#include "animation/AnimatorPanel.h"
+#include "games/meditation/MeditationPanel.h"
 
 #include "controls/buttons/ToggleButton.h"
 #include "controls/popups/Toast.h"
@@ -22,13 +22,13 @@ void playMusic()
 
 }  // namespace
 
-AnimatorPanel::AnimatorPanel(Animator& animator)
+MeditationPanel::MeditationPanel(Animator& animator)
     : LayoutGroup(Column{.gap = Main::GAP, .horizontal = Align::Center})
     , m_animator(animator)
 {
 }
 
-void AnimatorPanel::initialize()
+void MeditationPanel::initialize()
 {
     addButtons();
     setPosition(QPointF(Main::STAGE_WIDTH - width() - Main::GAP, Main::GAP).toPoint());
@@ -36,24 +36,24 @@ void AnimatorPanel::initialize()
     m_animator.setMode(m_animator.lastAnimation());
     if (Main::MUSIC)
         playMusic();
-    connect(this, &Disposable::disposing, this, &AnimatorPanel::finish);
+    connect(this, &Disposable::disposing, this, &MeditationPanel::finish);
 
     showHintOnce(Hint::Animator, loc("STARTS_ANIMATOR"), kHintTime);
 }
 
-void AnimatorPanel::addButtons()
+void MeditationPanel::addButtons()
 {
     connect(add<IconButton>("notif_error"), &Button::triggered, this, &Disposable::dispose);
 
     auto* randomBut = add<ToggleButton>("btn_random_on", "btn_random");
     randomBut->setOn(false);
-    connect(randomBut, &ToggleButton::changed, this, &AnimatorPanel::setRandomSwitching);
+    connect(randomBut, &ToggleButton::changed, this, &MeditationPanel::setRandomSwitching);
 
     connect(add<IconButton>("pat_density"), &Button::triggered, this,
             [this] { m_animator.setMode(nextMotion(mode())); });
 }
 
-void AnimatorPanel::setRandomSwitching(bool on)
+void MeditationPanel::setRandomSwitching(bool on)
 {
     m_randomSwitching.stop();
     if (!on)
@@ -67,12 +67,12 @@ void AnimatorPanel::setRandomSwitching(bool on)
     });
 }
 
-void AnimatorPanel::switchAtRandom()
+void MeditationPanel::switchAtRandom()
 {
     m_animator.setMode(randomOtherMotion(mode()));
 }
 
-void AnimatorPanel::finish()
+void MeditationPanel::finish()
 {
     sounds().fadeOut(kMusic, Animator::CLOSE_TIME);
     m_animator.setMode(AnimationMode::None);

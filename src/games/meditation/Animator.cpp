@@ -1,12 +1,12 @@
-#include "animation/Animator.h"
+#include "games/meditation/Animator.h"
 
-#include "animation/motions/Chaos.h"
-#include "animation/motions/Cloud.h"
-#include "animation/motions/Orbit.h"
-#include "animation/motions/Parallax.h"
 #include "data/Main.h"
 #include "display/Container.h"
 #include "display/time/Tween.h"
+#include "games/meditation/motions/Chaos.h"
+#include "games/meditation/motions/Cloud.h"
+#include "games/meditation/motions/Orbit.h"
+#include "games/meditation/motions/Parallax.h"
 
 namespace pictureboard {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/save/SaveJob.h"
+#include "board/templates/SaveJob.h"
 
 #include "board/Board.h"
 #include "board/templates/ElementRecords.h"

@@ -1,4 +1,4 @@
-#include "animation/motions/Parallax.h"
+#include "games/meditation/motions/Parallax.h"
 
 #include "display/Container.h"
 

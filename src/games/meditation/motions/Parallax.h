@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation/motions/Model.h"
+#include "games/meditation/motions/Model.h"
 
 namespace pictureboard {
 

@@ -1,4 +1,4 @@
-#include "animation/motions/Cloud.h"
+#include "games/meditation/motions/Cloud.h"
 
 #include "display/Container.h"
 #include "display/time/Clock.h"

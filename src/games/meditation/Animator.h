@@ -1,8 +1,8 @@
 #pragma once
 
-#include "animation/AnimationMode.h"
 #include "display/DisplayObject.h"
 #include "display/time/Clock.h"
+#include "games/meditation/AnimationMode.h"
 
 namespace pictureboard {
 

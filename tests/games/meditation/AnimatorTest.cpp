@@ -1,4 +1,4 @@
-#include "animation/Animator.h"
+#include "games/meditation/Animator.h"
 
 #include "data/Main.h"
 #include "display/Container.h"

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "animation/Animator.h"
+#include "games/meditation/Animator.h"
 #include "kit/layout/LayoutGroup.h"
 
 namespace pictureboard {
 
 /// The meditation's screen: three buttons in the top right corner, and music. The motions run for as long as
 /// it lives, beginning with the one that was used last.
-class AnimatorPanel : public LayoutGroup {
+class MeditationPanel : public LayoutGroup {
     Q_OBJECT
 
 public:
     /// The animator must have been given its elements.
-    explicit AnimatorPanel(Animator& animator);
+    explicit MeditationPanel(Animator& animator);
 
     AnimationMode mode() const { return m_animator.mode(); }
 

@@ -1,4 +1,4 @@
-#include "animation/motions/Model.h"
+#include "games/meditation/motions/Model.h"
 
 #include "display/time/Random.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/StarControl.h"
+#include "controls/buttons/StarControl.h"
 
 #include "display/assets/AssetStore.h"
 #include "services/site/WebItem.h"

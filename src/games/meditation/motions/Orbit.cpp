@@ -1,4 +1,4 @@
-#include "animation/motions/Orbit.h"
+#include "games/meditation/motions/Orbit.h"
 
 #include "display/time/Random.h"
 

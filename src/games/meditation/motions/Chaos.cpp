@@ -1,4 +1,4 @@
-#include "animation/motions/Chaos.h"
+#include "games/meditation/motions/Chaos.h"
 
 #include "display/time/Random.h"
 

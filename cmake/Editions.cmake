@@ -1,0 +1,31 @@
+# The editions, from content/editions.table: the one list of them that the build, the content tool, the
+# program and the tests read. It sets pictureboard_editions to their locales, in the table's order, and
+# pictureboard_program_<locale> and pictureboard_title_<locale> to each one's program and title.
+
+set(editions_table ${PROJECT_SOURCE_DIR}/content/editions.table)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${editions_table})
+file(STRINGS ${editions_table} editions_lines ENCODING UTF-8)
+
+set(pictureboard_editions "")
+set(editions_header "")
+foreach(line IN LISTS editions_lines)
+    if(line MATCHES "^#" OR line MATCHES "^[ \t]*$")
+        continue()
+    endif()
+    if(NOT editions_header)
+        set(editions_header "${line}")
+        continue()
+    endif()
+    if(NOT line MATCHES "^[ \t]*([a-z][a-z])[ \t]*\\|[ \t]*([A-Za-z0-9_-]+)[ \t]*\\|[ \t]*(.*[^ \t])[ \t]*$")
+        message(FATAL_ERROR "${editions_table}: a line is not \"locale | program | title\": ${line}")
+    endif()
+    if(CMAKE_MATCH_1 IN_LIST pictureboard_editions)
+        message(FATAL_ERROR "${editions_table} lists ${CMAKE_MATCH_1} twice")
+    endif()
+    list(APPEND pictureboard_editions ${CMAKE_MATCH_1})
+    set(pictureboard_program_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    set(pictureboard_title_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}")
+endforeach()
+if(NOT pictureboard_editions)
+    message(FATAL_ERROR "${editions_table} lists no edition")
+endif()
