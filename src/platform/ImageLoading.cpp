@@ -162,7 +162,7 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
 
     // What the picture carries besides its pixels never reaches the decoder, which would hold it at several
     // times its size.
-    SplicedBytes needed(bytes, neededParts(format, bytes));
+    SplicedBytes needed(bytes, format);
     const DecodingLimits limits{.largestSide = std::min(largestSide, largestImageSide()),
                                 .mostPixels = kMostPixels};
     Result<QImage> decoded =
