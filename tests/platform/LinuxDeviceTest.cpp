@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace pictureboard {
 namespace {
@@ -30,7 +31,10 @@ using testing::IsEmpty;
 
 constexpr auto kPortal = "org.freedesktop.portal.Desktop";
 constexpr auto kSystemd = "org.freedesktop.systemd1";
-const PickerLook kLook{.title = "Choose a photo", .rowHeight = 80, .fontSize = 24};
+const PickerLook kLook{.title = "Choose a photo",
+                       .rowHeight = 80,
+                       .fontSize = 24,
+                       .unreadableFolder = "The folder %1 cannot be read."};
 
 QImage picture()
 {
@@ -231,6 +235,61 @@ TEST_F(LinuxDeviceTest, EveryControlOfTheFileDialogIsTouchSized)
     EXPECT_TRUE(messageShown);
     EXPECT_THAT(picked, IsEmpty());
     close(dialog);
+}
+
+/// Looks at the files as another user where the tests run as the superuser, to whom no folder is closed.
+class AsAnotherUser {
+public:
+    AsAnotherUser()
+    {
+        if (m_isSuperuser) {
+            EXPECT_EQ(seteuid(kNobody), 0);
+        }
+    }
+    ~AsAnotherUser()
+    {
+        if (m_isSuperuser) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(AsAnotherUser)
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    const bool m_isSuperuser = geteuid() == 0;
+};
+
+TEST_F(LinuxDeviceTest, TheFileDialogNamesAFolderThatMayNotBeReadInTheApplicationsWords)
+{
+    const QString closed = folders.pictures + "/closed";
+    ASSERT_TRUE(home.mkpath(closed));
+    ASSERT_TRUE(picture().save(closed + "/photo.png"));
+    const auto open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {home.path(), folders.pictures})
+        ASSERT_TRUE(QFile::setPermissions(folder, open));
+    ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    QStringList picked;
+    QFileDialog* dialog = openFileDialog(context, picked);
+    ASSERT_TRUE(dialog);
+
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(closed + "/photo.png");
+    QString said;
+    QTimer::singleShot(0, dialog, [&] {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        said = message->text();
+        message->accept();
+    });
+    {
+        const AsAnotherUser someone;
+        static_cast<QDialog*>(dialog)->accept();
+    }
+    EXPECT_EQ(said, QString(kLook.unreadableFolder).arg(closed));
+    EXPECT_THAT(picked, IsEmpty());
+    close(dialog);
+    ASSERT_TRUE(QFile::setPermissions(closed, open));
 }
 
 TEST(QtTranslations, QtsOwnWordsSpeakTheEditionsLanguage)
