@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -93,6 +94,9 @@ TEST_F(LinuxDeviceTest, ReportsAPhotoThatCannotBeWritten)
 TEST_F(LinuxDeviceTest, PicksAPhotoThroughThePortalWhichTheDesktopDrawsForTouch)
 {
     desktop.offer(kPortal);
+    QWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QString photo = home.filePath("a photo.png");
     desktop.portalResults = {{"uris", QStringList{QUrl::fromLocalFile(photo).toString()}}};
     QStringList picked;
@@ -104,6 +108,7 @@ TEST_F(LinuxDeviceTest, PicksAPhotoThroughThePortalWhichTheDesktopDrawsForTouch)
     EXPECT_EQ(pick(), "OpenFile");
     const QDBusMessage& call = desktop.calls.constLast();
     EXPECT_EQ(call.signature(), "ssa{sv}");
+    EXPECT_EQ(call.arguments().at(0), "x11:" + QString::number(window.winId(), 16)) << "over our window";
     EXPECT_EQ(call.arguments().at(1), kLook.title);
     const auto options = qdbus_cast<QVariantMap>(call.arguments().constLast());
     EXPECT_EQ(options["multiple"], false);
