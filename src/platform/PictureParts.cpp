@@ -137,10 +137,18 @@ SplicedBytes::SplicedBytes(QByteArrayView bytes, const QByteArray& format)
     , m_format(format)
     , m_parts(format, bytes)
 {
-    NeededParts counted(format, bytes);
-    while (const auto part = counted.next())
-        m_size += part->length;
     open(QIODevice::ReadOnly);
+}
+
+qint64 SplicedBytes::size() const
+{
+    if (!m_size) {
+        NeededParts counted(m_format, m_bytes);
+        m_size = 0;
+        while (const auto part = counted.next())
+            *m_size += part->length;
+    }
+    return *m_size;
 }
 
 void SplicedBytes::restart()

@@ -54,7 +54,8 @@ public:
     SplicedBytes(QByteArrayView bytes, const QByteArray& format);
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return m_size; }
+    /// Counted when first asked for, which the decoders never do.
+    qint64 size() const override;
 
 protected:
     qint64 readData(char* data, qint64 most) override;
@@ -68,7 +69,7 @@ private:
     NeededParts m_parts;
     ByteRange m_part;        ///< The part that the last read ended in.
     qint64 m_partStart = 0;  ///< Where it begins in what this device reads.
-    qint64 m_size = 0;
+    mutable std::optional<qint64> m_size;
 };
 
 }  // namespace pictureboard
