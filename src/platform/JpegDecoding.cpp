@@ -53,7 +53,8 @@ struct Header {
 /// Whether every component has had its first scan, so that the scan in progress only sharpens the picture.
 bool onlySharpens(const jpeg_decompress_struct& info)
 {
-    if (!info.progressive_mode || (info.Ss == 0 && info.Ah == 0))
+    // Before the decoding starts, and so before its table of what has come exists, nothing has been seen.
+    if (!info.progressive_mode || info.coef_bits == nullptr || (info.Ss == 0 && info.Ah == 0))
         return false;
     for (int component = 0; component < info.num_components; ++component) {
         if (info.coef_bits[component][0] < 0)

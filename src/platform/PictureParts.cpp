@@ -99,7 +99,7 @@ bool NeededParts::readPngChunk()
     if (m_at + kFrame > m_bytes.size())
         return keepRest();
     const qsizetype length = qFromBigEndian<quint32>(m_bytes.data() + m_at);
-    const quint32 type = qFromBigEndian<quint32>(m_bytes.data() + m_at + 4);
+    const auto type = qFromBigEndian<quint32>(m_bytes.data() + m_at + 4);
     if (length > m_bytes.size() - m_at - kFrame)
         return keepRest();
     constexpr quint32 kAncillaryBit = 0x20'00'00'00;  // The first letter in lower case.
