@@ -43,6 +43,8 @@ TEST(ImageLoading, WholePicturesDecodeAndTruncatedOnesDoNot)
     }
     EXPECT_FALSE(decodeImage("<html>Not found</html>"));
     EXPECT_TRUE(decodeImage(encoded("jpeg") + "a film that the camera appended \xFF\xDA"));
+    EXPECT_TRUE(decodeImage(encoded("jpeg").insert(2, QByteArray("\xFF\xE1\x00\x01", 4))))
+        << "a segment that is shorter than its own length field is passed over";
 }
 
 TEST(ImageLoading, AnEnormousHeaderIsRefused)
