@@ -53,7 +53,8 @@ void choosePhoto(QObject* context, OnDismiss onDismiss, std::function<void(const
     const double toWindow = currentStage().windowScale();
     const PickerLook look{.title = loc("FROM_CR"),
                           .rowHeight = static_cast<int>(scaled(kRowHeight) * toWindow),
-                          .fontSize = static_cast<int>(Main::MIDDLE_FONT_SIZE * toWindow)};
+                          .fontSize = static_cast<int>(Main::MIDDLE_FONT_SIZE * toWindow),
+                          .unreadableFolder = loc("PHOTO_FOLDER_UNREADABLE")};
     device().pickPhoto(look, context, [=, read = std::move(read)](const QString& path) {
         readPhoto(path, context, onDismiss, read);
     });

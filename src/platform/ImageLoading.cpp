@@ -2,6 +2,7 @@
 
 #include "platform/Background.h"
 #include "platform/Http.h"
+#include "platform/JpegDecoding.h"
 #include "platform/PictureParts.h"
 #include "platform/Storage.h"
 #include "platform/StoredOrientation.h"
@@ -69,6 +70,28 @@ QByteArray formatOf(const QByteArray& bytes)
     if (bytes.startsWith("GIF8"))
         return "gif";
     return bytes.startsWith("RIFF") ? "webp" : "";
+}
+
+/// PNG, GIF and WebP, in sRGB and as their orientation stores them.
+Result<QImage> decodeByQt(QIODevice& bytes, const QByteArray& format, DecodingLimits limits)
+{
+    QImageReader reader(&bytes, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (qint64{size.width()} * size.height() > limits.mostPixels)
+        return unreadable("the picture is too large");
+    const int side = limits.largestSide;
+    if (size.width() > side || size.height() > side)
+        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}));
+
+    QImage image = reader.read();
+    if (image.isNull())
+        return unreadable(reader.errorString());
+    // Pixels are sRGB everywhere else: a wide-gamut photo's colours would show dull or wrong.
+    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace::SRgb)
+        image.convertToColorSpace(QColorSpace::SRgb);
+    return image;
 }
 
 Result<QImage> decodeNamed(const QString& name, const Result<QByteArray>& bytes, int largestSide)
@@ -139,26 +162,16 @@ Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
 
     // What the picture carries besides its pixels never reaches the decoder, which would hold it at several
     // times its size.
-    SplicedBytes needed(bytes, neededParts(format, bytes));
-    QImageReader reader(&needed, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (qint64{size.width()} * size.height() > kMostPixels)
-        return unreadable("the picture is too large");
-    const int side = std::min(largestSide, largestImageSide());
-    if (size.width() > side || size.height() > side)
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio).expandedTo({1, 1}));
-
-    QImage image = reader.read();
-    if (image.isNull())
-        return unreadable(reader.errorString());
-    // Pixels are sRGB everywhere else: a wide-gamut photo's colours would show dull or wrong.
-    if (image.colorSpace().isValid() && image.colorSpace() != QColorSpace::SRgb)
-        image.convertToColorSpace(QColorSpace::SRgb);
+    SplicedBytes needed(bytes, format);
+    const DecodingLimits limits{.largestSide = std::min(largestSide, largestImageSide()),
+                                .mostPixels = kMostPixels};
+    Result<QImage> decoded =
+        format == "jpeg" ? decodeJpeg(needed, limits) : decodeByQt(needed, format, limits);
+    if (!decoded)
+        return decoded;
     // The bound on the size is a square, so it holds whichever way the picture is then turned.
-    if (reader.transformation() == QImageIOHandler::TransformationNone)
-        image = transformed(image, storedOrientation(bytes));
+    QImage image = transformed(*decoded, storedOrientation(bytes));
+    *decoded = {};
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
                                             : QImage::Format_RGBX8888);
     return image;

@@ -9,58 +9,29 @@ namespace {
 constexpr qsizetype kLargestProfile = 4 * 1024 * 1024;
 constexpr qsizetype kLargestExif = 64 * 1024;
 
-/// Collects the ranges to keep, joining neighbours.
-class Parts {
-public:
-    void keep(qsizetype start, qsizetype length)
-    {
-        if (length <= 0)
-            return;
-        if (!m_ranges.isEmpty() && m_ranges.last().start + m_ranges.last().length == start)
-            m_ranges.last().length += length;
-        else
-            m_ranges.append({start, length});
-    }
-
-    QList<ByteRange> ranges() && { return std::move(m_ranges); }
-
-private:
-    QList<ByteRange> m_ranges;
-};
-
-bool isAncillaryPngChunkNeeded(QByteArrayView type, qsizetype length, qsizetype& profiles)
+/// A chunk's type as the number that its four letters make, which is quicker to compare.
+constexpr quint32 chunkType(const char (&name)[5])
 {
-    static const QList<QByteArrayView> colours{"tRNS", "gAMA", "cHRM", "sRGB", "sBIT"};
-    if (colours.contains(type))
-        return true;
-    if (type == "iCCP")
-        return (profiles += length) <= kLargestProfile;
-    return type == "eXIf" && length <= kLargestExif;
+    return quint32(quint8(name[0])) << 24 | quint32(quint8(name[1])) << 16 | quint32(quint8(name[2])) << 8 |
+           quint32(quint8(name[3]));
 }
 
-/// The signature and every chunk up to the end chunk, less the ancillary ones that the pixels do not need.
-QList<ByteRange> pngParts(QByteArrayView bytes)
+bool isAncillaryPngChunkNeeded(quint32 type, qsizetype length, qsizetype& profiles)
 {
-    constexpr qsizetype kSignature = 8;
-    constexpr qsizetype kFrame = 12;  // Length, type and checksum.
-    Parts parts;
-    parts.keep(0, kSignature);
-    qsizetype at = kSignature;
-    qsizetype profiles = 0;
-    while (at + kFrame <= bytes.size()) {
-        const qsizetype length = qFromBigEndian<quint32>(bytes.data() + at);
-        const QByteArrayView type = bytes.sliced(at + 4, 4);
-        if (length > bytes.size() - at - kFrame)
-            break;
-        const bool isCritical = type[0] >= 'A' && type[0] <= 'Z';
-        if (isCritical || isAncillaryPngChunkNeeded(type, length, profiles))
-            parts.keep(at, kFrame + length);
-        at += kFrame + length;
-        if (type == "IEND")
-            return std::move(parts).ranges();
+    switch (type) {
+    case chunkType("tRNS"):
+    case chunkType("gAMA"):
+    case chunkType("cHRM"):
+    case chunkType("sRGB"):
+    case chunkType("sBIT"):
+        return true;
+    case chunkType("iCCP"):
+        return (profiles += length) <= kLargestProfile;
+    case chunkType("eXIf"):
+        return length <= kLargestExif;
+    default:
+        return false;
     }
-    parts.keep(at, bytes.size() - at);
-    return std::move(parts).ranges();
 }
 
 bool isApplicationSegmentNeeded(quint8 marker, QByteArrayView payload, bool& exifSeen, qsizetype& profiles)
@@ -75,74 +46,137 @@ bool isApplicationSegmentNeeded(quint8 marker, QByteArrayView payload, bool& exi
     return false;
 }
 
+}  // namespace
+
+NeededParts::NeededParts(const QByteArray& format, QByteArrayView bytes)
+    : m_bytes(bytes)
+    , m_form(format == "png"    ? Form::Png
+             : format == "jpeg" ? Form::Jpeg
+                                : Form::Whole)
+{
+}
+
+std::optional<ByteRange> NeededParts::next()
+{
+    std::optional<ByteRange> joined;
+    while (!m_isDone) {
+        const qsizetype start = m_at;
+        if (!readPart()) {
+            if (joined)
+                return joined;
+            continue;
+        }
+        if (!joined)
+            joined = ByteRange{start, 0};
+        joined->length = m_at - joined->start;
+    }
+    return joined;
+}
+
+bool NeededParts::readPart()
+{
+    constexpr qsizetype kPngSignature = 8, kJpegStart = 2;
+    if (m_form == Form::Whole || m_bytes.isEmpty())
+        return keepRest();
+    if (m_at == 0) {
+        m_at = std::min(m_form == Form::Png ? kPngSignature : kJpegStart, m_bytes.size());
+        return true;
+    }
+    return m_form == Form::Png ? readPngChunk() : readJpegSegment();
+}
+
+bool NeededParts::keepRest()
+{
+    m_at = m_bytes.size();
+    m_isDone = true;
+    return true;
+}
+
+/// Every chunk up to the end chunk, less the ancillary ones that the pixels do not need.
+bool NeededParts::readPngChunk()
+{
+    constexpr qsizetype kFrame = 12;  // Length, type and checksum.
+    if (m_at + kFrame > m_bytes.size())
+        return keepRest();
+    const qsizetype length = qFromBigEndian<quint32>(m_bytes.data() + m_at);
+    const auto type = qFromBigEndian<quint32>(m_bytes.data() + m_at + 4);
+    if (length > m_bytes.size() - m_at - kFrame)
+        return keepRest();
+    constexpr quint32 kAncillaryBit = 0x20'00'00'00;  // The first letter in lower case.
+    const bool isKept = (type & kAncillaryBit) == 0 || isAncillaryPngChunkNeeded(type, length, m_profiles);
+    m_at += kFrame + length;
+    m_isDone = type == chunkType("IEND");
+    return isKept;
+}
+
 /// Every segment up to the first scan and all from there on, less comments and the application segments
 /// that hold neither the colour profile, the orientation nor what the colour transform needs.
-QList<ByteRange> jpegParts(QByteArrayView bytes)
+bool NeededParts::readJpegSegment()
 {
     constexpr qsizetype kMarker = 2;
     constexpr quint8 kStartOfScan = 0xDA, kComment = 0xFE, kFirstApplication = 0xE0, kLastApplication = 0xEF;
-    Parts parts;
-    parts.keep(0, kMarker);
-    qsizetype at = kMarker;
-    bool exifSeen = false;
-    qsizetype profiles = 0;
-    while (at + 2 * kMarker <= bytes.size() && bytes[at] == '\xFF') {
-        const auto marker = static_cast<quint8>(bytes[at + 1]);
-        if (marker == 0xFF) {  // Padding before a marker.
-            ++at;
-            continue;
-        }
-        if (marker == kStartOfScan)
-            break;
-        const qsizetype length = kMarker + qFromBigEndian<quint16>(bytes.data() + at + kMarker);
-        if (length > bytes.size() - at)
-            break;
-        const QByteArrayView payload = bytes.sliced(at + 2 * kMarker, length - 2 * kMarker);
-        const bool isMetadata =
-            marker == kComment || (marker >= kFirstApplication && marker <= kLastApplication);
-        if (!isMetadata || isApplicationSegmentNeeded(marker, payload, exifSeen, profiles))
-            parts.keep(at, length);
-        at += length;
+    if (m_at + 2 * kMarker > m_bytes.size() || m_bytes[m_at] != '\xFF')
+        return keepRest();
+    const auto marker = static_cast<quint8>(m_bytes[m_at + 1]);
+    if (marker == 0xFF) {  // Padding before a marker.
+        ++m_at;
+        return false;
     }
-    parts.keep(at, bytes.size() - at);
-    return std::move(parts).ranges();
+    const qsizetype length = kMarker + qFromBigEndian<quint16>(m_bytes.data() + m_at + kMarker);
+    if (marker == kStartOfScan || length < 2 * kMarker || length > m_bytes.size() - m_at)
+        return keepRest();
+    const QByteArrayView payload = m_bytes.sliced(m_at + 2 * kMarker, length - 2 * kMarker);
+    const bool isMetadata = marker == kComment || (marker >= kFirstApplication && marker <= kLastApplication);
+    const bool isKept = !isMetadata || isApplicationSegmentNeeded(marker, payload, m_isExifSeen, m_profiles);
+    m_at += length;
+    return isKept;
 }
 
-}  // namespace
-
-QList<ByteRange> neededParts(const QByteArray& format, QByteArrayView bytes)
-{
-    if (format == "png")
-        return pngParts(bytes);
-    if (format == "jpeg")
-        return jpegParts(bytes);
-    return {{0, bytes.size()}};
-}
-
-SplicedBytes::SplicedBytes(QByteArrayView bytes, QList<ByteRange> parts)
+SplicedBytes::SplicedBytes(QByteArrayView bytes, const QByteArray& format)
     : m_bytes(bytes)
-    , m_parts(std::move(parts))
+    , m_format(format)
+    , m_parts(format, bytes)
 {
-    for (const ByteRange& part : m_parts)
-        m_size += part.length;
     open(QIODevice::ReadOnly);
+}
+
+qint64 SplicedBytes::size() const
+{
+    if (!m_size) {
+        NeededParts counted(m_format, m_bytes);
+        m_size = 0;
+        while (const auto part = counted.next())
+            *m_size += part->length;
+    }
+    return *m_size;
+}
+
+void SplicedBytes::restart()
+{
+    m_parts = NeededParts(m_format, m_bytes);
+    m_part = {};
+    m_partStart = 0;
 }
 
 qint64 SplicedBytes::readData(char* data, qint64 most)
 {
+    const qint64 from = pos();
+    if (from < m_partStart)
+        restart();
     qint64 read = 0;
-    qint64 partStart = 0;  // Where the part begins in what this device reads.
-    for (const ByteRange& part : m_parts) {
-        const qint64 from = pos() + read;
-        if (read == most)
-            break;
-        if (from < partStart + part.length) {
-            const qint64 offset = from - partStart;
-            const qint64 count = std::min(most - read, part.length - offset);
-            std::memcpy(data + read, m_bytes.data() + part.start + offset, count);
-            read += count;
+    while (read < most) {
+        const qint64 offset = from + read - m_partStart;
+        if (offset >= m_part.length) {
+            const std::optional<ByteRange> next = m_parts.next();
+            if (!next)
+                break;
+            m_partStart += m_part.length;
+            m_part = *next;
+            continue;
         }
-        partStart += part.length;
+        const qint64 count = std::min(most - read, m_part.length - offset);
+        std::memcpy(data + read, m_bytes.data() + m_part.start + offset, count);
+        read += count;
     }
     return read;
 }

@@ -72,6 +72,28 @@ QByteArrayView exifOfPng(QByteArrayView bytes)
     return {};
 }
 
+/// The first "Exif" application segment, which belongs before the first scan.
+QByteArrayView exifOfJpeg(QByteArrayView bytes)
+{
+    constexpr qsizetype kMarkerSize = 2;
+    constexpr char kStartOfScan = '\xDA', kExifSegment = '\xE1';
+    for (qsizetype at = kMarkerSize; at + 2 * kMarkerSize <= bytes.size() && bytes[at] == '\xFF';) {
+        const char marker = bytes[at + 1];
+        if (marker == '\xFF') {  // Padding before a marker.
+            ++at;
+            continue;
+        }
+        const qsizetype length = kMarkerSize + qFromBigEndian<quint16>(bytes.data() + at + kMarkerSize);
+        if (marker == kStartOfScan || length > bytes.size() - at)
+            break;
+        const QByteArrayView payload = bytes.sliced(at + 2 * kMarkerSize, length - 2 * kMarkerSize);
+        if (marker == kExifSegment && payload.startsWith(QByteArrayView("Exif\0\0", 6)))
+            return payload;
+        at += length;
+    }
+    return {};
+}
+
 /// The "EXIF" chunk of the extended form, which may follow the picture.
 QByteArrayView exifOfWebp(QByteArrayView bytes)
 {
@@ -94,6 +116,8 @@ QImageIOHandler::Transformations storedOrientation(QByteArrayView bytes)
 {
     if (bytes.startsWith("\x89PNG"))
         return orientationInTiff(exifOfPng(bytes));
+    if (bytes.startsWith("\xFF\xD8"))
+        return orientationInTiff(exifOfJpeg(bytes));
     if (bytes.startsWith("RIFF") && bytes.size() >= 12 && bytes.sliced(8, 4) == "WEBP")
         return orientationInTiff(exifOfWebp(bytes));
     return Transformation::TransformationNone;

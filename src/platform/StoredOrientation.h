@@ -3,16 +3,16 @@
 #include <QByteArrayView>
 #include <QImageIOHandler>
 
-// The EXIF orientation of PNG and WebP photos, which their decoders do not apply. A camera or a phone stores
-// a photo as its sensor saw it and says in the EXIF data how to turn it upright.
+// The EXIF orientation of JPEG, PNG and WebP photos, which their decoders do not apply. A camera or a phone
+// stores a photo as its sensor saw it and says in the EXIF data how to turn it upright.
 
 namespace pictureboard {
 
-/// What `bytes`, a whole PNG or WebP file, ask to be done to their picture to stand it upright. Anything
-/// missing or unreadable, and every other format, asks for nothing.
+/// What `bytes`, a whole JPEG, PNG or WebP file, ask to be done to their picture to stand it upright.
+/// Anything missing or unreadable, and every other format, asks for nothing.
 QImageIOHandler::Transformations storedOrientation(QByteArrayView bytes);
 
-/// The picture with the transformation applied as the JPEG decoder applies it: mirrored first, then turned.
+/// The picture with the transformation applied as EXIF means it: mirrored first, then turned.
 QImage transformed(const QImage& image, QImageIOHandler::Transformations transformation);
 
 }  // namespace pictureboard

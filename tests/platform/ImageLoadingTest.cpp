@@ -43,6 +43,8 @@ TEST(ImageLoading, WholePicturesDecodeAndTruncatedOnesDoNot)
     }
     EXPECT_FALSE(decodeImage("<html>Not found</html>"));
     EXPECT_TRUE(decodeImage(encoded("jpeg") + "a film that the camera appended \xFF\xDA"));
+    EXPECT_TRUE(decodeImage(encoded("jpeg").insert(2, QByteArray("\xFF\xE1\x00\x01", 4))))
+        << "a segment that is shorter than its own length field is passed over";
 }
 
 TEST(ImageLoading, AnEnormousHeaderIsRefused)
@@ -241,6 +243,33 @@ bool resetPeakMemory()
     return reset.open(QIODevice::WriteOnly) && reset.write("5") == 1;
 }
 
+/// The PNG with its compressed data padded to `count` bytes by empty blocks, each byte in a chunk of its own
+/// followed by an empty chunk that the decoder does not need.
+QByteArray cutIntoChunks(const QByteArray& png, qsizetype count)
+{
+    constexpr qsizetype kSignature = 8, kFrame = 12, kZlibHeader = 2;
+    QByteArray data;
+    QByteArray head = png.first(kSignature);
+    for (qsizetype at = kSignature; at + kFrame <= png.size();) {
+        const qsizetype length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray type = png.sliced(at + 4, 4);
+        if (type == "IDAT")
+            data += png.sliced(at + 8, length);
+        else if (type != "IEND")
+            head += png.sliced(at, kFrame + length);
+        at += kFrame + length;
+    }
+    const QByteArray emptyBlock = QByteArray::fromHex("000000ffff");
+    data.insert(kZlibHeader, emptyBlock.repeated((count - data.size()) / emptyBlock.size()));
+    QByteArray chunks;
+    chunks.reserve(data.size() * 2 * kFrame + head.size() + kFrame);
+    chunks += head;
+    const QByteArray unneeded = pngChunk("prVt", {});
+    for (const char byte : std::as_const(data))
+        chunks += pngChunk("IDAT", QByteArray(1, byte)) + unneeded;
+    return chunks + pngChunk("IEND", {});
+}
+
 TEST(ImageLoading, WhatAPictureCarriesBesidesItsPixelsCostsNoMemory)
 {
     constexpr qsizetype kMetadata = 24 * 1024 * 1024;
@@ -262,7 +291,14 @@ TEST(ImageLoading, WhatAPictureCarriesBesidesItsPixelsCostsNoMemory)
     }
     const QByteArray bigJpeg = jpeg.first(2) + segments + jpeg.sliced(2);
 
-    for (const auto& [plain, big] : {std::pair(png, bigPng), std::pair(jpeg, bigJpeg)}) {
+    constexpr qsizetype kChunks = 1'000'000;
+    const QByteArray chunkyPng = cutIntoChunks(png, kChunks);
+    // Empty segments, each comment between two that the decoder is given.
+    const QByteArray emptySegments = QByteArray::fromHex("ffe00002fffe0002").repeated(kChunks * 3);
+    const QByteArray choppedJpeg = jpeg.first(2) + emptySegments + jpeg.sliced(2);
+
+    for (const auto& [plain, big] : {std::pair(png, bigPng), std::pair(jpeg, bigJpeg),
+                                     std::pair(png, chunkyPng), std::pair(jpeg, choppedJpeg)}) {
         SCOPED_TRACE(plain.sliced(1, 3).toStdString());
         ASSERT_GT(big.size(), kMetadata * 9 / 10);
         if (!resetPeakMemory())

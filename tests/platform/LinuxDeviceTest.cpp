@@ -19,8 +19,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace pictureboard {
 namespace {
@@ -30,7 +32,10 @@ using testing::IsEmpty;
 
 constexpr auto kPortal = "org.freedesktop.portal.Desktop";
 constexpr auto kSystemd = "org.freedesktop.systemd1";
-const PickerLook kLook{.title = "Choose a photo", .rowHeight = 80, .fontSize = 24};
+const PickerLook kLook{.title = "Choose a photo",
+                       .rowHeight = 80,
+                       .fontSize = 24,
+                       .unreadableFolder = "The folder %1 cannot be read."};
 
 QImage picture()
 {
@@ -89,6 +94,9 @@ TEST_F(LinuxDeviceTest, ReportsAPhotoThatCannotBeWritten)
 TEST_F(LinuxDeviceTest, PicksAPhotoThroughThePortalWhichTheDesktopDrawsForTouch)
 {
     desktop.offer(kPortal);
+    QWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QString photo = home.filePath("a photo.png");
     desktop.portalResults = {{"uris", QStringList{QUrl::fromLocalFile(photo).toString()}}};
     QStringList picked;
@@ -100,6 +108,7 @@ TEST_F(LinuxDeviceTest, PicksAPhotoThroughThePortalWhichTheDesktopDrawsForTouch)
     EXPECT_EQ(pick(), "OpenFile");
     const QDBusMessage& call = desktop.calls.constLast();
     EXPECT_EQ(call.signature(), "ssa{sv}");
+    EXPECT_EQ(call.arguments().at(0), "x11:" + QString::number(window.winId(), 16)) << "over our window";
     EXPECT_EQ(call.arguments().at(1), kLook.title);
     const auto options = qdbus_cast<QVariantMap>(call.arguments().constLast());
     EXPECT_EQ(options["multiple"], false);
@@ -231,6 +240,61 @@ TEST_F(LinuxDeviceTest, EveryControlOfTheFileDialogIsTouchSized)
     EXPECT_TRUE(messageShown);
     EXPECT_THAT(picked, IsEmpty());
     close(dialog);
+}
+
+/// Looks at the files as another user where the tests run as the superuser, to whom no folder is closed.
+class AsAnotherUser {
+public:
+    AsAnotherUser()
+    {
+        if (m_isSuperuser) {
+            EXPECT_EQ(seteuid(kNobody), 0);
+        }
+    }
+    ~AsAnotherUser()
+    {
+        if (m_isSuperuser) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(AsAnotherUser)
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    const bool m_isSuperuser = geteuid() == 0;
+};
+
+TEST_F(LinuxDeviceTest, TheFileDialogNamesAFolderThatMayNotBeReadInTheApplicationsWords)
+{
+    const QString closed = folders.pictures + "/closed";
+    ASSERT_TRUE(home.mkpath(closed));
+    ASSERT_TRUE(picture().save(closed + "/photo.png"));
+    const auto open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString& folder : {home.path(), folders.pictures})
+        ASSERT_TRUE(QFile::setPermissions(folder, open));
+    ASSERT_TRUE(QFile::setPermissions(closed, {}));
+    QStringList picked;
+    QFileDialog* dialog = openFileDialog(context, picked);
+    ASSERT_TRUE(dialog);
+
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(closed + "/photo.png");
+    QString said;
+    QTimer::singleShot(0, dialog, [&] {
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+        auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        said = message->text();
+        message->accept();
+    });
+    {
+        const AsAnotherUser someone;
+        static_cast<QDialog*>(dialog)->accept();
+    }
+    EXPECT_EQ(said, QString(kLook.unreadableFolder).arg(closed));
+    EXPECT_THAT(picked, IsEmpty());
+    close(dialog);
+    ASSERT_TRUE(QFile::setPermissions(closed, open));
 }
 
 TEST(QtTranslations, QtsOwnWordsSpeakTheEditionsLanguage)

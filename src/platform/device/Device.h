@@ -14,6 +14,9 @@ struct PickerLook {
     QString title;
     int rowHeight = 0;  ///< Of a row of a list, a button or a field; 0 leaves the device's own.
     int fontSize = 0;
+    /// What the picker says where a folder on the way to the chosen photo may not be read, with %1 for the
+    /// folder; empty leaves the device's own words.
+    QString unreadableFolder;
 };
 
 /// What the application asks of the device that it runs on. Nothing here waits, and a missing service is an

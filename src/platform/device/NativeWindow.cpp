@@ -27,4 +27,16 @@ void fitNativeSize(QWindow& window, QSize pixels)
     xcb_flush(connection);
 }
 
+QString windowForPortals()
+{
+    if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return {};
+    const QWindow* window = QGuiApplication::focusWindow();
+    for (const QWindow* shown : QGuiApplication::topLevelWindows()) {
+        if (!window && shown->isVisible() && shown->type() == Qt::Window)
+            window = shown;
+    }
+    return window ? "x11:" + QString::number(window->winId(), 16) : QString();
+}
+
 }  // namespace pictureboard

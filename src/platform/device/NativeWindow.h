@@ -11,4 +11,9 @@ namespace pictureboard {
 /// and a platform other than X11, are left as they are.
 void fitNativeSize(QWindow& window, QSize pixels);
 
+/// The application's window as a desktop portal takes it, so that its dialogs belong to that window: "x11:"
+/// and the window's id in hexadecimal digits. Empty where there is no such window, and on Wayland, where
+/// Qt gives no handle for another program.
+QString windowForPortals();
+
 }  // namespace pictureboard

@@ -10,9 +10,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QWindow>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace pictureboard {
 namespace {
@@ -69,6 +74,49 @@ QString startingFolder(const QString& pictures)
     return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
+/// Why the file system does not show what lies at `path`, or 0 where it does.
+int unseenBecause(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? 0 : errno;
+}
+
+/// The folder on the way to `path` that the user may not look into, where that is why the file cannot be
+/// seen; empty where the file can be seen or is simply not there.
+QString folderInTheWay(const QString& path)
+{
+    const QFileInfo file(path);
+    if (unseenBecause(file.absoluteFilePath()) != EACCES)
+        return {};
+    // The nearest folder that can be seen is the one that may not be looked into.
+    QDir folder = file.absoluteDir();
+    while (unseenBecause(folder.absolutePath()) != 0 && folder.cdUp())
+        continue;
+    return folder.absolutePath();
+}
+
+/// Qt's dialog would call a photo in a folder that may not be read a file that is not there.
+class PhotoFileDialog : public QFileDialog {
+public:
+    PhotoFileDialog(const QString& folder, QString unreadableFolder)
+        : QFileDialog(nullptr, {}, folder, kPhotoFilter)
+        , m_unreadableFolder(std::move(unreadableFolder))
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const QString folder = files.size() == 1 ? folderInTheWay(files[0]) : QString();
+        if (folder.isEmpty() || m_unreadableFolder.isEmpty())
+            return QFileDialog::accept();
+        QMessageBox::warning(this, windowTitle(), m_unreadableFolder.arg(QDir::toNativeSeparators(folder)));
+    }
+
+private:
+    QString m_unreadableFolder;
+};
+
 }  // namespace
 
 const char* const kPhotoFilter =
@@ -78,7 +126,7 @@ const QStringList kPhotoTypes{"image/jpeg", "image/png", "image/gif", "image/web
 void pickPhotoFile(const QString& folder, const PickerLook& look, QObject* context,
                    Device::PhotoPicked picked)
 {
-    auto* dialog = new QFileDialog(nullptr, {}, startingFolder(folder), kPhotoFilter);
+    auto* dialog = new PhotoFileDialog(startingFolder(folder), look.unreadableFolder);
     applyLook(*dialog, look);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -1,5 +1,7 @@
 #include "platform/device/PortalRequest.h"
 
+#include "platform/device/NativeWindow.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QUuid>
@@ -30,11 +32,10 @@ PortalRequest::PortalRequest(const QDBusConnection& bus, const QString& portal, 
     m_path = QString("%1/request/%2/%3").arg(kPortalPath, sender, token);
     m_bus.connect({}, m_path, kRequestInterface, "Response", this, SLOT(hearResponse(uint, QVariantMap)));
 
-    const QString noParentWindow;
     options.insert("handle_token", token);
     auto call =
         QDBusMessage::createMethodCall(kService, kPortalPath, "org.freedesktop.portal." + portal, method);
-    call.setArguments(QVariantList{noParentWindow} << arguments << QVariant(options));
+    call.setArguments(QVariantList{windowForPortals()} << arguments << QVariant(options));
 
     auto* reply = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(reply, &QDBusPendingCallWatcher::finished, this, [this, reply] {

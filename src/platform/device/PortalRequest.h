@@ -14,7 +14,7 @@ public:
     enum class Response { Success, Cancelled, Failed, NoPortal };
 
     /// Calls `method` of `org.freedesktop.portal.<portal>` with the arguments that lie between the parent
-    /// window and the options.
+    /// window, which is the application's, and the options.
     PortalRequest(const QDBusConnection& bus, const QString& portal, const QString& method,
                   const QVariantList& arguments, QVariantMap options, QObject* parent = nullptr);
 
