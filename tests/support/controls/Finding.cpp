@@ -4,6 +4,7 @@
 #include "display/assets/AssetStore.h"
 #include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
+#include "kit/lists/ListBase.h"
 #include "kit/ranges/Slider.h"
 #include "kit/text/TextInput.h"
 
@@ -140,6 +141,38 @@ QRectF inkOf(const TextField& field)
     return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
 }
 
+const ItemRenderer* rowAround(const DisplayObject* object)
+{
+    for (const DisplayObject* around = object; around; around = around->parentContainer()) {
+        if (const auto* row = qobject_cast<const ItemRenderer*>(around))
+            return row;
+    }
+    return nullptr;
+}
+
+/// Whether glyphs of a text in a list's row lie outside the row, or where the list cuts the row across: a
+/// list hides the ends of the rows that it scrolls partly out of view, but no row sticks out of its sides.
+bool isCutByItsRow(const TextField& field, const QRectF& ink)
+{
+    const ItemRenderer* row = rowAround(&field);
+    if (!row)
+        return false;
+    const QRectF allowed = row->rect().marginsAdded(QMarginsF() + kEdgeAllowed);
+    if (!allowed.contains(field.transformTo(row).mapRect(ink)))
+        return true;
+    const ListBase* list = row->owner();
+    if (!list)
+        return false;
+    const Axis axis = list->axis();
+    const QRectF place = row->transformTo(list).mapRect(row->rect());
+    const auto across = [&axis](const QRectF& rect) {
+        return std::pair(axis.across(rect.topLeft()), axis.across(rect.bottomRight()));
+    };
+    const auto [start, end] = across(place);
+    const auto [shownStart, shownEnd] = across(list->rect());
+    return start < shownStart - kEdgeAllowed || end > shownEnd + kEdgeAllowed;
+}
+
 }  // namespace
 
 std::vector<DisplayObject*> shownIn(const DisplayObject* root)
@@ -202,10 +235,13 @@ QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const Disp
     for (const TextField* field : findAll<TextField>(root)) {
         if (field->text().trimmed().isEmpty() || isTransparent(field) || liesInLeftOut(field, isLeftOut))
             continue;
+        const QRectF ink = inkOf(*field);
         if (const std::optional<QString> shown = shortenedTo(*field); shown && shown->isEmpty())
             texts.append(QString("\"%1\" is shortened to nothing").arg(field->text()));
-        else if (liesOutside(shownPartOf(field, inkOf(*field)), area, fromStage))
+        else if (liesOutside(shownPartOf(field, ink), area, fromStage))
             texts.append(QString("\"%1\" runs out").arg(field->text()));
+        else if (isCutByItsRow(*field, ink))
+            texts.append(QString("\"%1\" is cut by its row").arg(field->text()));
     }
     return texts;
 }
