@@ -180,6 +180,47 @@ TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
     EXPECT_EQ(text->format().color, 0x00FF00);
 }
 
+TEST(ToolOfAShortText, KeepsItsHandlesApartAndOffTheLettersAndShowsTheColourOfTheLetters)
+{
+    for (const QSize size : kStageSizes) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        TestBoard screen(size);
+        // A font with colours of its own, which white leaves as they are.
+        const TextFormat gold{.font = "gold", .size = std::trunc(Main::MIDDLE_FONT_SIZE), .color = kWhite};
+        auto* text = screen.place<TextBox>(QPointF(Main::stageSize().width(), Main::stageSize().height()) / 2,
+                                           "Yes", gold);
+        text->setRotation(0.2);
+        screen.board->tools().setTarget(text);
+        const ToolHandles& handles = screen.board->tools().handles();
+        std::vector<const DisplayObject*> shown;
+        for (const DisplayObject* handle : shownIn(&handles)) {
+            if (handle->parentContainer() == &handles)
+                shown.push_back(handle);
+        }
+        ASSERT_EQ(shown.size(), 7U);
+
+        // In the text's own upright space, in which the handles are upright squares too. A text's box leaves
+        // room around its letters, and a handle may stand at its edge.
+        const auto place = [&](const DisplayObject* handle) { return handle->boundsIn(text); };
+        const QRectF box = text->ownBounds().adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const DisplayObject* handle : shown) {
+            SCOPED_TRACE(handle->metaObject()->className());
+            EXPECT_FALSE(place(handle).intersects(box));
+            for (const DisplayObject* other : shown) {
+                if (other != handle) {
+                    EXPECT_FALSE(place(handle).intersects(place(other)));
+                }
+            }
+        }
+
+        const QColor swatch =
+            screen.screenshot().pixelColor(centerOnStage(handles.textColorControl).toPoint());
+        EXPECT_GT(swatch.red(), 200);
+        EXPECT_LT(swatch.blue(), 150) << "gold, not white";
+        EXPECT_EQ(handles.textColorControl->color(), kWhite) << "the text's own colour, which a picker takes";
+    }
+}
+
 TEST_F(Tool, SendsACoveringElementToTheBackAndDeletes)
 {
     Picture* large = placeBlock({700, 200, 400, 400});

@@ -27,6 +27,12 @@ ColorControl::ColorControl(Size size)
     });
 }
 
+void ColorControl::setColor(Rgb color, Rgb shown)
+{
+    m_color = color;
+    m_disc->setColor(shown);
+}
+
 void ColorControl::showPicker()
 {
     // Two fingers can end on two swatches.

@@ -15,8 +15,10 @@ public:
     explicit ColorControl(Size size = Size::TwoGaps);
 
     /// Black at first. Setting it sends nothing.
-    Rgb color() const { return m_disc->color(); }
-    void setColor(Rgb color) { m_disc->setColor(color); }
+    Rgb color() const { return m_color; }
+    void setColor(Rgb color) { setColor(color, color); }
+    /// Holds one colour and shows another, such as the one in which a text of that colour shows.
+    void setColor(Rgb color, Rgb shown);
     /// The overlay says that a texture is in use instead of the colour.
     void setOverlayVisible(bool visible) { m_overlay->setVisible(visible); }
 
@@ -27,6 +29,7 @@ signals:
     void completed(pictureboard::Rgb color);
 
 private:
+    Rgb m_color = kBlack;
     Image* m_disc;
     Image* m_overlay;
 };
