@@ -2,6 +2,7 @@
 #include "board/tool/TransformAlignLine.h"
 #include "controls/color/ColorControl.h"
 #include "controls/color/ColorPicker.h"
+#include "data/Loc.h"
 #include "elements/SimpleTextBox.h"
 #include "elements/TextBox.h"
 #include "support/board/TestBoard.h"
@@ -157,10 +158,11 @@ TEST_F(Tool, BendsAnArcTextAndStraightensASlightBend)
 
 TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
 {
-    const auto pick = [&](ColorControl* swatch, Rgb color) {
+    const auto pick = [&](ColorControl* swatch, Rgb color, const char* title) {
         tap(swatch);
         auto* picker = find<ColorPicker>();
         ASSERT_TRUE(picker);
+        EXPECT_NE(findText(loc(title), picker), nullptr) << title;
         emit picker->completed(color);
         picker->dispose();
     };
@@ -172,11 +174,11 @@ TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
     select(badge);
     EXPECT_EQ(findAll<ColorControl>().size(), 2);
     EXPECT_EQ(handles.badgeColorControls[1]->color(), 2);
-    pick(handles.badgeColorControls[1], 255);
+    pick(handles.badgeColorControls[1], 255, "COLOR_OF_PART");
     EXPECT_EQ(badge->source().colors, "1, 255");
 
     select(text);
-    pick(handles.textColorControl, 0x00FF00);
+    pick(handles.textColorControl, 0x00FF00, "COLOR_OF_TEXT");
     EXPECT_EQ(text->format().color, 0x00FF00);
 }
 

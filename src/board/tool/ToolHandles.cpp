@@ -1,6 +1,7 @@
 #include "board/tool/ToolHandles.h"
 
 #include "board/tool/LayoutRules.h"
+#include "data/Loc.h"
 #include "data/Main.h"
 #include "display/Geometry.h"
 #include "display/Image.h"
@@ -41,6 +42,13 @@ void moveOnStage(DisplayObject* handle, QPointF move)
 }
 
 }  // namespace
+
+ToolHandles::ToolHandles()
+{
+    textColorControl->setPickerTitle(loc("COLOR_OF_TEXT"));
+    for (BadgeColorControl* swatch : badgeColorControls)
+        swatch->setPickerTitle(loc("COLOR_OF_PART"));
+}
 
 DisplayObject* ToolHandles::hitTest(QPointF point)
 {

@@ -21,6 +21,8 @@ public:
     /// On the stage.
     static constexpr double kTouchSide = 48;
 
+    ToolHandles();
+
     /// The element lies in the same space as the handles.
     void surround(const Element& element, ToolMode mode, bool offersSendBack);
     /// The touch areas of the handles keep clear of the object, which lies above the board where it shows.

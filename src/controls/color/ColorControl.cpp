@@ -38,7 +38,7 @@ void ColorControl::showPicker()
     // Two fingers can end on two swatches.
     if (!popUps().childrenOfType<ColorPicker>().empty())
         return;
-    auto* picker = popUps().showModal<ColorPicker>(color());
+    auto* picker = popUps().showModal<ColorPicker>(color(), m_pickerTitle);
     connect(picker, &ColorPicker::completed, this, [this](Rgb color) {
         setColor(color);
         emit completed(color);

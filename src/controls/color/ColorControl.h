@@ -22,6 +22,8 @@ public:
     /// The overlay says that a texture is in use instead of the colour.
     void setOverlayVisible(bool visible) { m_overlay->setVisible(visible); }
 
+    /// What the colour is of, which the picker names.
+    void setPickerTitle(const QString& title) { m_pickerTitle = title; }
     void showPicker();
 
 signals:
@@ -30,6 +32,7 @@ signals:
 
 private:
     Rgb m_color = kBlack;
+    QString m_pickerTitle;
     Image* m_disc;
     Image* m_overlay;
 };

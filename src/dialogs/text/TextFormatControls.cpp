@@ -79,6 +79,7 @@ void TextFormatControls::addSettingsRow()
     m_size = row->add<Slider>(fontSizes());
     m_size->setWidth(kSliderShareOfWidth * Main::STAGE_WIDTH);
     m_color = row->add<ColorControl>(ColorControl::Size::Natural);
+    m_color->setPickerTitle(loc("COLOR_OF_TEXT"));
     m_bold = row->add<Check>("Bold");
     m_italic = row->add<Check>("Italic");
 
