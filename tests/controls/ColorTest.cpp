@@ -25,6 +25,19 @@ TEST(ColorUtil, ConvertsEverySectorAndRoundsDown)
         EXPECT_EQ(ColorUtil::hsb2hex(hsb), color) << hsb.hue;
 }
 
+TEST(ColorUtil, ATextShowsInItsColourOrInItsFontsColoursTintedByIt)
+{
+    const TestScreen screen;
+    const std::pair<TextFormat, Rgb> cases[] = {
+        {{.font = "Arial", .color = 0x123456}, 0x123456},
+        {{.font = "gold", .color = kWhite}, 0xF1C761},  // Halfway from 0xFFF3B0 to 0xE39B12.
+        {{.font = "gold", .color = 0xFF0000}, 0xF10000},
+        {{.font = "gold", .color = kBlack}, kBlack},
+    };
+    for (const auto& [format, shown] : cases)
+        EXPECT_EQ(ColorUtil::shownColor(format), shown) << qPrintable(format.font) << " " << format.color;
+}
+
 struct ColorTest : testing::Test {
     ColorTest()
     {

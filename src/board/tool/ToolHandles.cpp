@@ -1,6 +1,7 @@
 #include "board/tool/ToolHandles.h"
 
 #include "board/tool/LayoutRules.h"
+#include "controls/color/ColorUtil.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "display/Geometry.h"
@@ -106,7 +107,7 @@ void ToolHandles::surround(const Element& element, ToolMode mode, bool offersSen
     stand(arcControl, element.kind() == ElementKind::TextBox, {50, 0});
     stand(textEditControl, text, {50, 105});
     if (text)
-        textColorControl->showColorOf(text->format());
+        textColorControl->setColor(text->format().color, ColorUtil::shownColor(text->format()));
 
     const auto* badge = qobject_cast<const Badge*>(&element);
     const double dx = badgeHandleOffset(element.ownBounds().width());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/color/ColorControl.h"
-#include "display/text/TextFormat.h"
 
 namespace pictureboard {
 
@@ -11,10 +10,6 @@ class TextColorControl : public ColorControl {
 
 public:
     TextColorControl() { centerPivot(); }
-
-    /// Holds the colour of a text, and shows the colour in which its letters show: a font with colours of its
-    /// own is tinted by it.
-    void showColorOf(const TextFormat& format);
 };
 
 }  // namespace pictureboard
