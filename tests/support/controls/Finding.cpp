@@ -124,23 +124,6 @@ std::optional<QString> shortenedTo(const TextField& field)
     return shown.chopped(1).trimmed();
 }
 
-/// Where the text's glyphs are drawn, in the field's space: its lines are higher than the glyphs.
-QRectF inkOf(const TextField& field)
-{
-    const TextBlock& block = field.block();
-    QRectF ink;
-    for (const GlyphCluster& cluster : block.clusters()) {
-        for (const QGlyphRun& run : cluster.runs) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
-                ink |= run.rawFont().boundingRect(glyphs[index]).translated(positions[index]);
-        }
-    }
-    const double scale = block.layoutScale();
-    return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
-}
-
 const ItemRenderer* rowAround(const DisplayObject* object)
 {
     for (const DisplayObject* around = object; around; around = around->parentContainer()) {
@@ -244,6 +227,22 @@ QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const Disp
             texts.append(QString("\"%1\" is cut by its row").arg(field->text()));
     }
     return texts;
+}
+
+QRectF inkOf(const TextField& field)
+{
+    const TextBlock& block = field.block();
+    QRectF ink;
+    for (const GlyphCluster& cluster : block.clusters()) {
+        for (const QGlyphRun& run : cluster.runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
+                ink |= run.rawFont().boundingRect(glyphs[index]).translated(positions[index]);
+        }
+    }
+    const double scale = block.layoutScale();
+    return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
 }
 
 QStringList shortenedTexts(const DisplayObject* root)

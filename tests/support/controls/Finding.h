@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Stage.h"
+#include "display/text/TextField.h"
 
 #include <functional>
 
@@ -49,6 +50,8 @@ QStringList controlsOutside(const QRectF& area, const QTransform& fromStage = {}
 QStringList cutTexts(const QRectF& area, const QTransform& fromStage = {},
                      const DisplayObject* root = &currentStage(),
                      const std::function<bool(const DisplayObject*)>& isLeftOut = {});
+/// Where the glyphs of a text are drawn, in the field's space: its lines are higher than the glyphs.
+QRectF inkOf(const TextField& field);
 /// The texts that show shortened, ending in an ellipsis, because their box is too small.
 QStringList shortenedTexts(const DisplayObject* root = &currentStage());
 /// The pictures that show on the stage larger than their texture by more than a tenth, which makes them look
