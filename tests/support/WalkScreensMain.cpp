@@ -2,7 +2,8 @@
 // screenshot of each as NAME-SIZE-EDITION.png and one with the window turned while the screen is open as
 // NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file (on the stages
 // of the first five sizes, for which the pictures are made), a control that lies partly or wholly outside
-// the window and a text that is cut. Further arguments pick editions or stage sizes:
+// the window, a text that is cut and a caption of the tutorial that lies over its persons. Further arguments
+// pick editions or stage sizes:
 //
 //     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560|800x1280|...]...
 
@@ -36,9 +37,10 @@ constexpr auto kDescription =
     "Walks the whole application through every screen, at every stage size and in both editions, and writes\n"
     "a screenshot of each into FOLDER as NAME-SIZE-EDITION.png, and one with the window turned while the\n"
     "screen is open as NAME-turned-WIDTHxHEIGHT-EDITION.png. It fails on a picture of the application that\n"
-    "shows larger than its file, a control that lies partly or wholly outside the window, and a text that\n"
-    "is cut. Each PICK keeps one edition (en, ru) or one stage SIZE (800, 1024, 1280, 1920, 2560,\n"
-    "800x1280, 1600x2560, 2560x800, 640x400); without one of a kind, all of that kind are walked.";
+    "shows larger than its file, a control that lies partly or wholly outside the window, a text that is\n"
+    "cut, and a caption of the tutorial that lies over its persons. Each PICK keeps one edition (en, ru)\n"
+    "or one stage SIZE (800, 1024, 1280, 1920, 2560, 800x1280, 1600x2560, 2560x800, 640x400); without one\n"
+    "of a kind, all of that kind are walked.";
 constexpr int kSiteSymbols = 20;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
