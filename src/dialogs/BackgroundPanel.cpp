@@ -39,6 +39,7 @@ double BackgroundPanel::addButtons(Rgb color)
     auto* pair = row->add<LayoutGroup>(Row{.gap = Main::GAP / 2, .vertical = Align::Center});
     auto* swatch = pair->add<ColorControl>();
     swatch->setColor(color);
+    swatch->setPickerTitle(loc("COLOR_OF_BG"));
     connect(swatch, &ColorControl::completed, this, [this](Rgb picked) { choose(colorBackground(picked)); });
     auto* caption = pair->add<TextButton>(loc("COLOR_BG"), TextButtonLook{.bold = true});
     caption->setWidth(0.3 * Main::STAGE_WIDTH);

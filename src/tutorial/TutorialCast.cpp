@@ -6,6 +6,7 @@ namespace {
 constexpr double kCentreAboveFoot = 0.53;  ///< Of a person's height.
 constexpr double kFirstScreenshotX = 0.8;  ///< Of the stage's width.
 constexpr double kScreenshotPitch = 0.7;   ///< Of the stage's height.
+constexpr double kCaptionAboveSpot = 0.4;  ///< Of the spot's height.
 
 }  // namespace
 
@@ -37,6 +38,13 @@ double screenshotX(int n, QSizeF stage, double gap)
 QSizeF spotAround(QSizeF size, double gap)
 {
     return {std::round(size.width() + 2 * gap), std::round(size.height() + 2 * gap)};
+}
+
+QPointF captionAbove(const QRectF& spot, double drawnTop, double linesHeight, double gap)
+{
+    const double within = spot.center().y() - kCaptionAboveSpot * spot.height();
+    const bool clears = within + linesHeight / 2 <= drawnTop - gap / 2;
+    return {spot.center().x(), clears ? within : spot.top() - gap / 2 - linesHeight / 2};
 }
 
 }  // namespace pictureboard

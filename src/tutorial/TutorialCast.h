@@ -79,4 +79,9 @@ double screenshotX(int n, QSizeF stage, double gap);
 /// The spot around a rectangle: one gap wider on every side, in whole pixels.
 QSizeF spotAround(QSizeF size, double gap);
 
+/// Where the middle of the caption about a person goes: 0.4 of the spot's height above the spot's middle,
+/// where its lines end half a gap above what the person's picture draws from `drawnTop` down; otherwise
+/// above the spot, whose edge they would cross on the way, ending half a gap above it.
+QPointF captionAbove(const QRectF& spot, double drawnTop, double linesHeight, double gap);
+
 }  // namespace pictureboard

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialPieces.h"
 
 #include "data/Main.h"
+#include "display/Bitmaps.h"
 #include "display/Container.h"
 #include "display/Image.h"
 #include "display/Snapshot.h"
@@ -13,6 +14,14 @@ namespace {
 constexpr QPointF kBoneInDog{9, 208};
 
 }  // namespace
+
+double drawnTopOf(const Image& picture)
+{
+    const QImage pixels = picture.texture().image();
+    const QRect drawn = visibleBounds(pixels);
+    const double share = drawn.isNull() ? 0 : static_cast<double>(drawn.top()) / pixels.height();
+    return picture.transform().map(QPointF(0, share * picture.height())).y();
+}
 
 std::unique_ptr<TextField> newTutorialText(QSizeF box, const QString& text, const QString& font)
 {

@@ -15,6 +15,9 @@ class Image;
 class Texture;
 class TextField;
 
+/// Where the topmost pixel that a picture draws lies, in its parent's space; its top where it draws nothing.
+double drawnTopOf(const Image& picture);
+
 /// White text at the middle font size, centred in its box, with its pivot at the box's middle.
 std::unique_ptr<TextField> newTutorialText(QSizeF box, const QString& text, const QString& font);
 

@@ -24,8 +24,7 @@ constexpr double kSpotMoveTime = 0.5;
 constexpr double kSpotSnapTime = 0.3;  ///< For a spot that only grows, shrinks or turns.
 constexpr double kCaptionFade = 0.3;
 constexpr double kQuickCaptionFade = 0.2;
-constexpr double kCaptionAboveSpot = 0.4;  ///< Of the spot's height.
-constexpr double kBoardSpotHeight = 0.9;   ///< Of the stage's.
+constexpr double kBoardSpotHeight = 0.9;  ///< Of the stage's.
 constexpr double kStripSpotSide = 0.8;
 constexpr double kBoneSpotHeight = 0.8;
 constexpr double kDogHeightAtBoard = 0.3;
@@ -69,14 +68,17 @@ const std::vector<Tutorial::Step>& Tutorial::script()
 
 void Tutorial::moveSpotTo(Person who, const char* caption)
 {
-    const QRectF place = person(who) ? person(who)->bounds() : QRectF();
+    const Image* picture = person(who);
+    const QRectF place = picture ? picture->bounds() : QRectF();
     const QSizeF size = spotAround(place.size(), Main::GAP);
     NineSliceImage& spot1 = spot(1);
     spot1.setPivot(centerOf(size));
     resizing(tween(&spot1, kSpotMoveTime, Easing::EaseOut), &spot1, size).position(place.center());
     m_caption->setText(loc(caption));
+    const QRectF spotPlace(place.center() - centerOf(size), size);
+    const double drawnTop = picture ? drawnTopOf(*picture) : place.top();
     tween(m_caption, kSpotMoveTime, Easing::EaseOut)
-        .position(captionAt(place.center() - QPointF(0, kCaptionAboveSpot * size.height())));
+        .position(captionAt(captionAbove(spotPlace, drawnTop, m_caption->textBounds().height(), Main::GAP)));
 }
 
 void Tutorial::leavePersons()

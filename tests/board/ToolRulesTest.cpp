@@ -81,6 +81,43 @@ TEST(LayoutRules, AHandleMovesTheShortestWayOutFromUnderACornerButton)
         EXPECT_EQ(moveClearOf(handle, button, board), move) << handle.x() << ", " << handle.y();
 }
 
+TEST(LayoutRules, HandlesStandOnAFrameThatKeepsThemApart)
+{
+    // Handles 40 across, 10 apart.
+    const auto spots = [](std::initializer_list<QPointF> points) {
+        std::vector<HandleSpot> spots;
+        for (const QPointF point : points)
+            spots.push_back({point, 40});
+        return spots;
+    };
+    const std::vector<HandleSpot> corners = spots({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    const std::vector<HandleSpot> ofText =
+        spots({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {50, 0}, {50, 105}});
+    const std::vector<HandleSpot> ofBadge =
+        spots({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {-7, 50}, {107, 50}, {100, 75}});
+    const struct {
+        QSizeF box;
+        const std::vector<HandleSpot>& spots;
+        double margin;
+        QSizeF frame;
+    } cases[] = {
+        {{300, 200}, corners, 0, {300, 200}},  // Large enough as it is.
+        {{12, 12}, corners, 0, {50, 50}},      // Corners one handle and one gap apart.
+        {{12, 12}, {}, 0, {12, 12}},
+        {{74, 48}, ofText, 0, {100, 100}},   // A handle in the middle of each side doubles that.
+        {{74, 48}, ofText, 20, {114, 100}},  // Off the box of a text.
+        {{300, 80},
+         ofBadge,
+         0,
+         {300, 200}},  // A quarter of a side between the right swatch and the send-back.
+    };
+    for (const auto& [box, spots, margin, frame] : cases) {
+        const QSizeF found = handleFrame(box, spots, margin, 10);
+        EXPECT_NEAR(found.width(), frame.width(), 1e-9) << box.width() << "×" << box.height();
+        EXPECT_NEAR(found.height(), frame.height(), 1e-9) << box.width() << "×" << box.height();
+    }
+}
+
 TEST(LayoutRules, CoveringMeansMoreThanHalf)
 {
     const Footprint others[] = {{{500, 500, 0, 0}}, {{0, 0, 100, 100}}};

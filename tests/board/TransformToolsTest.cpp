@@ -2,6 +2,7 @@
 #include "board/tool/TransformAlignLine.h"
 #include "controls/color/ColorControl.h"
 #include "controls/color/ColorPicker.h"
+#include "data/Loc.h"
 #include "elements/SimpleTextBox.h"
 #include "elements/TextBox.h"
 #include "support/board/TestBoard.h"
@@ -157,10 +158,11 @@ TEST_F(Tool, BendsAnArcTextAndStraightensASlightBend)
 
 TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
 {
-    const auto pick = [&](ColorControl* swatch, Rgb color) {
+    const auto pick = [&](ColorControl* swatch, Rgb color, const char* title) {
         tap(swatch);
         auto* picker = find<ColorPicker>();
         ASSERT_TRUE(picker);
+        EXPECT_NE(findText(loc(title), picker), nullptr) << title;
         emit picker->completed(color);
         picker->dispose();
     };
@@ -172,12 +174,53 @@ TEST_F(Tool, SwatchesRecolourBadgeLayersAndTexts)
     select(badge);
     EXPECT_EQ(findAll<ColorControl>().size(), 2);
     EXPECT_EQ(handles.badgeColorControls[1]->color(), 2);
-    pick(handles.badgeColorControls[1], 255);
+    pick(handles.badgeColorControls[1], 255, "COLOR_OF_PART");
     EXPECT_EQ(badge->source().colors, "1, 255");
 
     select(text);
-    pick(handles.textColorControl, 0x00FF00);
+    pick(handles.textColorControl, 0x00FF00, "COLOR_OF_TEXT");
     EXPECT_EQ(text->format().color, 0x00FF00);
+}
+
+TEST(ToolOfAShortText, KeepsItsHandlesApartAndOffTheLettersAndShowsTheColourOfTheLetters)
+{
+    for (const QSize size : kStageSizes) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        TestBoard screen(size);
+        // A font with colours of its own, which white leaves as they are.
+        const TextFormat gold{.font = "gold", .size = std::trunc(Main::MIDDLE_FONT_SIZE), .color = kWhite};
+        auto* text = screen.place<TextBox>(QPointF(Main::stageSize().width(), Main::stageSize().height()) / 2,
+                                           "Yes", gold);
+        text->setRotation(0.2);
+        screen.board->tools().setTarget(text);
+        const ToolHandles& handles = screen.board->tools().handles();
+        std::vector<const DisplayObject*> shown;
+        for (const DisplayObject* handle : shownIn(&handles)) {
+            if (handle->parentContainer() == &handles)
+                shown.push_back(handle);
+        }
+        ASSERT_EQ(shown.size(), 7U);
+
+        // In the text's own upright space, in which the handles are upright squares too. A text's box leaves
+        // room around its letters, and a handle may stand at its edge.
+        const auto place = [&](const DisplayObject* handle) { return handle->boundsIn(text); };
+        const QRectF box = text->ownBounds().adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const DisplayObject* handle : shown) {
+            SCOPED_TRACE(handle->metaObject()->className());
+            EXPECT_FALSE(place(handle).intersects(box));
+            for (const DisplayObject* other : shown) {
+                if (other != handle) {
+                    EXPECT_FALSE(place(handle).intersects(place(other)));
+                }
+            }
+        }
+
+        const QColor swatch =
+            screen.screenshot().pixelColor(centerOnStage(handles.textColorControl).toPoint());
+        EXPECT_GT(swatch.red(), 200);
+        EXPECT_LT(swatch.blue(), 150) << "gold, not white";
+        EXPECT_EQ(handles.textColorControl->color(), kWhite) << "the text's own colour, which a picker takes";
+    }
 }
 
 TEST_F(Tool, SendsACoveringElementToTheBackAndDeletes)

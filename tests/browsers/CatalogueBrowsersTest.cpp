@@ -155,9 +155,11 @@ void expectWholeTiles(const ListBase& strip)
 
 TEST(CatalogueBrowserTiles, EveryLabelFitsItsTile)
 {
-    for (const QSize size : {QSize(800, 480), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600)}) {
+    // The wide and low stage leaves the strips little height for their pictures.
+    for (const QSize size :
+         {QSize(800, 480), QSize(1280, 800), QSize(1920, 1080), QSize(2560, 1600), QSize(2560, 800)}) {
         for (const QString& locale : Main::EDITIONS) {
-            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(locale).toStdString());
+            SCOPED_TRACE(QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(locale).toStdString());
             TestScreen screen(size, locale);
             MainForTests::options().LAST_SELECTED_CATEGORY =
                 MainForTests::options().LAST_SELECTED_CATEGORY_AFF = 0;

@@ -25,6 +25,19 @@ TEST(ColorUtil, ConvertsEverySectorAndRoundsDown)
         EXPECT_EQ(ColorUtil::hsb2hex(hsb), color) << hsb.hue;
 }
 
+TEST(ColorUtil, ATextShowsInItsColourOrInItsFontsColoursTintedByIt)
+{
+    const TestScreen screen;
+    const std::pair<TextFormat, Rgb> cases[] = {
+        {{.font = "Arial", .color = 0x123456}, 0x123456},
+        {{.font = "gold", .color = kWhite}, 0xF1C761},  // Halfway from 0xFFF3B0 to 0xE39B12.
+        {{.font = "gold", .color = 0xFF0000}, 0xF10000},
+        {{.font = "gold", .color = kBlack}, kBlack},
+    };
+    for (const auto& [format, shown] : cases)
+        EXPECT_EQ(ColorUtil::shownColor(format), shown) << qPrintable(format.font) << " " << format.color;
+}
+
 struct ColorTest : testing::Test {
     ColorTest()
     {
@@ -106,15 +119,46 @@ TEST_F(ColorTest, AfterTheBackKeyThePickerServesAnotherSwatchWithItsSlidersKept)
     EXPECT_THAT(answers, testing::IsEmpty());
 }
 
-TEST(ColorPickerLayout, ShowsEveryCellOnEveryStage)
+TEST_F(ColorTest, OpensOnTheSwatchsColourAndNamesWhatItColours)
 {
-    for (const QSize size : kStageSizes) {
-        TestScreen screen(size, "ru");
-        const auto* picker = popUps().showModal<ColorPicker>(0xFFD700);
-        screen.saveShot("picker");
+    swatch->setPickerTitle("Shadow color");
+    const auto preview = [] { return findAll<Quad>(find<ColorPicker>()->header()->rightItems()).front(); };
+    // Black, and again once the sliders have mixed another colour: what shows is what Save gives.
+    for (const Rgb color : {kBlack, Rgb(0x1E90FF), kBlack}) {
+        open(color);
+        ASSERT_NE(findText("Shadow color"), nullptr);
+        EXPECT_EQ(screen.pixel(centerOnStage(preview())), color);
+        if (answers.empty()) {
+            slideToBrightest();
+            EXPECT_EQ(screen.pixel(centerOnStage(preview())), 0xFF0000);
+        }
+        screen.tap(findText(loc("SAVE")));
+    }
+    EXPECT_THAT(answers, ElementsAre(0xFF0000, 0x1E90FF, kBlack));
+}
 
-        EXPECT_TRUE(picker->body()->rect().contains(find<Palette>()->bounds()));
-        EXPECT_GT(picker->header()->rightItems()->x(), picker->header()->leftItems()->bounds().right());
+TEST(ColorPickerLayout, ShowsEveryCellAndItsWholeTitleOnEveryStage)
+{
+    for (const QSize size :
+         {QSize(640, 400), QSize(800, 480), QSize(1280, 800), QSize(2560, 800), QSize(2560, 1600)}) {
+        for (const char* locale : {"en", "ru"}) {
+            SCOPED_TRACE(QString("%1x%2 %3").arg(size.width()).arg(size.height()).arg(locale).toStdString());
+            TestScreen screen(size, locale);
+            QString longest;
+            for (const char* key : {"COLOR_OF_TEXT", "COLOR_OF_PART", "COLOR_OF_SHADOW", "COLOR_OF_GLOW",
+                                    "COLOR_OF_LINE", "COLOR_OF_BG"}) {
+                if (loc(key).size() > longest.size())
+                    longest = loc(key);
+            }
+            const auto* picker = popUps().showModal<ColorPicker>(0xFFD700, longest);
+            screen.saveShot("picker");
+
+            EXPECT_TRUE(picker->body()->rect().contains(find<Palette>()->bounds()));
+            EXPECT_GT(picker->header()->rightItems()->x(), picker->header()->leftItems()->bounds().right());
+            EXPECT_THAT(shortenedTexts(), testing::IsEmpty());
+            EXPECT_THAT(shrunkTexts(), testing::IsEmpty());
+            EXPECT_THAT(cutTexts(QRectF({0, 0}, size)), testing::IsEmpty());
+        }
     }
 }
 

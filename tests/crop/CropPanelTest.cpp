@@ -99,6 +99,47 @@ TEST_F(Cropping, AnOutlineGoesOnOverSeveralTouchesUntilTheModeChanges)
     EXPECT_TRUE(queryUserDatabase("SELECT * FROM usersymbols").isEmpty());
 }
 
+TEST_F(Cropping, TheRectangleAndItsMarkersKeepTheirPlacesAcrossSwitchesBothWays)
+{
+    const auto markers = [] {
+        std::vector<QPointF> places;
+        for (const CropMarker* marker : findAll<CropMarker>())
+            places.push_back(centerOnStage(marker));
+        return places;
+    };
+    const auto expectKept = [&](const QRectF& rect, const std::vector<QPointF>& places) {
+        EXPECT_EQ(crop(), rect);
+        EXPECT_EQ(markers(), places);
+        EXPECT_EQ(find<FreeHandView>(), nullptr);
+    };
+
+    // From the rectangle to the outline and back.
+    dragMarker(0, {100, 50});
+    const QRectF dragged = crop();
+    ASSERT_EQ(dragged, QRectF(100, 50, 558, 279));
+    const std::vector<QPointF> placed = markers();
+    tap(find<ToggleButton>());
+    EXPECT_TRUE(findAll<CropMarker>().empty());
+    dragBy({100, 100}, {200, 0});
+    tap(find<ToggleButton>());
+    expectKept(dragged, placed);
+    // What shows is that rectangle: the corner that the marker left is dimmed, its inside is not.
+    EXPECT_THAT(pixel({60, 90}), IsNearColor(0x5C0E0E, 2));
+    EXPECT_EQ(pixel({300, 300}), 0xFF0000U);
+
+    // From the outline, turned while it is drawn, to the rectangle and back to the outline.
+    tap(find<ToggleButton>());
+    tap(findIcon("btn_undo"));
+    tap(find<ToggleButton>());
+    EXPECT_EQ(crop(), dragged);
+    const std::vector<QPointF> turned = markers();
+    EXPECT_NE(turned, placed) << "they turn with the picture";
+    tap(find<ToggleButton>());
+    EXPECT_TRUE(find<FreeHandView>()->outline().isEmpty()) << "a new outline begins";
+    tap(find<ToggleButton>());
+    expectKept(dragged, turned);
+}
+
 TEST_F(Cropping, AFailedWriteKeepsTheScreenOpen)
 {
     {

@@ -1,8 +1,8 @@
 // Walks the whole application through every screen, at every stage size and in both editions, writes a
 // screenshot of each as NAME-SIZE-EDITION.png and one with the window turned while the screen is open as
 // NAME-turned-WIDTHxHEIGHT-EDITION.png, and fails on a picture shown larger than its file, a control that
-// lies partly or wholly outside the window and a text that is cut. Further arguments pick editions or stage
-// sizes:
+// lies partly or wholly outside the window, a text that is cut and a caption of the tutorial that lies over
+// its persons. Further arguments pick editions or stage sizes:
 //
 //     scripts/headless build/walk-screens shots [en|ru|800|1024|1280|1920|2560|800x1280|...]...
 
@@ -18,6 +18,7 @@
 #include "support/app/Scenes.h"
 #include "support/app/WebJourney.h"
 #include "support/platform/ToolArguments.h"
+#include "tutorial/Tutorial.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,13 +38,18 @@ constexpr auto kDescription =
     "Walks the whole application through every screen, at every stage size and in both editions, and writes\n"
     "a screenshot of each into FOLDER as NAME-SIZE-EDITION.png, and one with the window turned while the\n"
     "screen is open as NAME-turned-WIDTHxHEIGHT-EDITION.png. It fails on a picture of the application that\n"
-    "shows larger than its file, a control that lies partly or wholly outside the window, and a text that\n"
-    "is cut. Each PICK keeps one edition (en, ru) or one stage SIZE (800, 1024, 1280, 1920, 2560,\n"
-    "800x1280, 1600x2560, 2560x800, 640x400); without one of a kind, all of that kind are walked.";
+    "shows larger than its file, a control that lies partly or wholly outside the window, a text that is\n"
+    "cut, and a caption of the tutorial that lies over its persons. Each PICK keeps one edition (en, ru)\n"
+    "or one stage SIZE (800, 1024, 1280, 1920, 2560, 800x1280, 1600x2560, 2560x800, 640x400); without one\n"
+    "of a kind, all of that kind are walked.";
 constexpr int kSiteSymbols = 20;
 constexpr double kAfterHint = 3.5;
 constexpr int kWheelNotches = 200;
-constexpr double kScreenshotsInView = 36;  ///< Seconds into the tutorial.
+constexpr int kTutorialCaptions = 13;
+constexpr int kCaptionWithScreenshots = 11;  ///< Which shows them under the spot.
+constexpr double kLongestCaptionWait = 8;    ///< Seconds from one caption to the next.
+constexpr double kSpotMoveTime = 0.5;
+constexpr int kOpaqueEnough = 128;
 
 /// The elements of the board show at whatever size and place the user gives them, and the play modes move
 /// them: also the copy of one that flies in the sky game, which grows until it has passed.
@@ -92,8 +98,8 @@ public:
         samplePhoto().save(*device.photoToPick);
     }
 
-    /// Takes the screen as it is, and again with the window turned while it is open.
-    void shot(const QString& name)
+    /// Takes the screen as it is, and again with the window turned while it is open unless told not to.
+    void shot(const QString& name, bool alsoTurned = true)
     {
         settle();
         const QSize size = stage().size();
@@ -109,6 +115,8 @@ public:
         for (const QString& picture : enlargedPictures(&currentStage(), isPartOfBoard))
             ADD_FAILURE() << qPrintable(file) << " enlarges " << qPrintable(picture);
         expectWhole(file, QRectF({0, 0}, size), {});
+        if (!alsoTurned)
+            return;
 
         resizeWindow(size.transposed());
         const QString turned = m_folder.filePath(QString("%1-turned-%2x%3-%4.png")
@@ -401,13 +409,87 @@ void walkStart(Walker& app)
     app.advanceUntil([&] { return find<ProgressBar>() == nullptr; });
 }
 
-/// The first start, whose tutorial shows screenshots of the edition under its spot.
+/// The persons of the tutorial, and the dog with its bone: its pictures other than the spots.
+std::vector<const Image*> tutorialPersons()
+{
+    std::vector<const Image*> persons;
+    if (const auto* tutorial = find<Tutorial>()) {
+        for (const Image* image : tutorial->childrenOfType<Image>()) {
+            if (!qobject_cast<const NineSliceImage*>(image) && image->isVisible() && image->alpha() > 0)
+                persons.push_back(image);
+        }
+    }
+    return persons;
+}
+
+/// Where the spots of the tutorial lie on the stage.
+std::vector<QRectF> tutorialSpots()
+{
+    std::vector<QRectF> spots;
+    if (const auto* tutorial = find<Tutorial>()) {
+        for (const NineSliceImage* spot : tutorial->childrenOfType<NineSliceImage>())
+            spots.push_back(spot->boundsIn(nullptr));
+    }
+    return spots;
+}
+
+/// Whether a picture draws anything within a rectangle of the stage.
+bool drawsWithin(const Image& picture, const QRectF& onStage)
+{
+    const QImage pixels = picture.texture().image();
+    const QTransform toPixels = picture.transformTo(nullptr).inverted() *
+                                QTransform::fromScale(pixels.width() / std::max(picture.width(), 1.0),
+                                                      pixels.height() / std::max(picture.height(), 1.0));
+    const QRect area = toPixels.mapRect(onStage).toAlignedRect() & pixels.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qAlpha(pixels.pixel(x, y)) > kOpaqueEnough)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The first start, whose tutorial tells of its persons, the board and its menu in a caption after another,
+/// and shows screenshots of the edition under its spot. Each caption lies clear of the persons.
 void walkTutorial(Launch launch, const QDir& folder)
 {
     launch.firstStart = true;
     Walker app(launch, folder);
-    app.advance(kScreenshotsInView);
-    app.shot("tutorial");
+    // One field shows every caption in turn.
+    QPointer<const TextField> field;
+    for (int caption = 1; caption <= kTutorialCaptions; ++caption) {
+        const QString text = loc(QString("TUT%1").arg(caption));
+        // Shown whole on the stage, and come to rest.
+        QPointF last;
+        const bool shown = app.advanceUntil(
+            [&] {
+                if (!field)
+                    field = qobject_cast<const TextField*>(findText(text));
+                if (!field || field->text() != text || field->alpha() < 1 ||
+                    !QRectF({0, 0}, Main::stageSize())
+                         .contains(field->transformTo(nullptr).mapRect(inkOf(*field))))
+                    return false;
+                return std::exchange(last, field->position()) == field->position();
+            },
+            kLongestCaptionWait);
+        if (!shown) {
+            ADD_FAILURE() << "The tutorial does not show \"" << qPrintable(text) << '"';
+            continue;
+        }
+        const QRectF ink = field->transformTo(nullptr).mapRect(inkOf(*field));
+        for (const Image* person : tutorialPersons()) {
+            if (drawsWithin(*person, ink))
+                ADD_FAILURE() << "The caption \"" << qPrintable(text) << "\" lies over "
+                              << qPrintable(person->texture().origin()) << " at "
+                              << qPrintable(sizeName(Main::stageSize())) << ' ' << qPrintable(Main::LOCALE);
+        }
+        // The spot may still be on its way to what the caption is about, or drift on for a long while.
+        std::vector<QRectF> spots;
+        app.advanceUntil([&] { return std::exchange(spots, tutorialSpots()) == spots; }, kSpotMoveTime);
+        // The window is turned once, while the screenshots pass.
+        app.shot(QString("tutorial-%1").arg(caption), caption == kCaptionWithScreenshots);
+    }
 }
 
 void walk(const Launch& launch, const QDir& folder)

@@ -38,5 +38,22 @@ TEST(TutorialCast, TheScreenshotsLieOneBoxApartWithASingleGapAfterTheFirst)
     EXPECT_EQ(screenshotAddress(3, "ru"), "ru/tutorial/scr3.png");
 }
 
+TEST(TutorialCast, ACaptionStandsInTheSpotAboveAPersonWhereItClearsThePictureAndElseAboveTheSpot)
+{
+    // A spot 500 high, lines 40 high and a gap of 20.
+    const QRectF spot(100, 100, 300, 500);
+    const struct {
+        double drawnTop;
+        double y;
+    } cases[] = {
+        {200, 150},  // Room above the head: 0.4 of the spot's height above its middle.
+        {180, 150},  // The lines end half a gap above what is drawn.
+        {179, 70},   // Else they end half a gap above the spot.
+        {120, 70},
+    };
+    for (const auto& [drawnTop, y] : cases)
+        EXPECT_EQ(captionAbove(spot, drawnTop, 40, 20), QPointF(250, y)) << drawnTop;
+}
+
 }  // namespace
 }  // namespace pictureboard

@@ -91,4 +91,20 @@ double badgeHandleOffset(double side)
     return side > 0 ? std::trunc(GAP / 2 * 100 / side + 2) : 0;
 }
 
+QSizeF handleFrame(QSizeF box, std::span<const HandleSpot> spots, double margin, double gap)
+{
+    QSizeF frame = box.grownBy(QMarginsF() + margin);
+    for (auto first = spots.begin(); first != spots.end(); ++first) {
+        for (auto second = std::next(first); second != spots.end(); ++second) {
+            const QPointF apart = second->point - first->point;
+            const double distance = (first->side + second->side) / 2 + gap;
+            if (std::abs(apart.x()) >= std::abs(apart.y()) && apart.x() != 0)
+                frame.setWidth(std::max(frame.width(), distance * 100 / std::abs(apart.x())));
+            else if (apart.y() != 0)
+                frame.setHeight(std::max(frame.height(), distance * 100 / std::abs(apart.y())));
+        }
+    }
+    return frame;
+}
+
 }  // namespace pictureboard

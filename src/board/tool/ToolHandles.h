@@ -6,18 +6,22 @@
 #include "elements/Badge.h"
 
 #include <array>
+#include <span>
 
 namespace pictureboard {
 
 /// The handles around the selected element: which of them show, and where. They turn with the element but
-/// keep their size. Each takes the touches of a square of at least kTouchSide around its middle, whatever its
-/// icon; where such squares overlap, the handle whose middle is nearer takes the touch.
+/// keep their size, and stand apart from each other and from the letters of a text. Each takes the touches of
+/// a square of at least kTouchSide around its middle, whatever its icon; where such squares overlap, the
+/// handle whose middle is nearer takes the touch.
 class ToolHandles : public Container {
     Q_OBJECT
 
 public:
     /// On the stage.
     static constexpr double kTouchSide = 48;
+
+    ToolHandles();
 
     /// The element lies in the same space as the handles.
     void surround(const Element& element, ToolMode mode, bool offersSendBack);
@@ -40,11 +44,15 @@ public:
     DisplayObject* const sendBackControl = addIcon("toback");
 
 private:
+    /// A handle that shows, and where it stands, in hundredths of the sides of the frame around its element.
+    struct Stand {
+        DisplayObject* handle;
+        QPointF point;
+    };
+
     DisplayObject* addIcon(const QString& textureName);
-    void place(DisplayObject* handle, bool shown, const Element& element, QPointF point) const;
+    void place(std::span<const Stand> stands, const Element& element, bool keepsClearOfBox) const;
     void keepReachable(DisplayObject* handle) const;
-    void surroundText(const Element& element);
-    void surroundBadge(const Element& element);
 
     std::vector<QPointer<const DisplayObject>> m_covers;
 };

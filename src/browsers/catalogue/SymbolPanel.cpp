@@ -3,6 +3,7 @@
 #include "browsers/catalogue/CatalogueQueries.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
+#include "display/text/TextBlock.h"
 #include "elements/Badge.h"
 #include "elements/Picture.h"
 #include "theme/MyTheme.h"
@@ -11,6 +12,33 @@ namespace pictureboard {
 namespace {
 
 constexpr double kTileWidthInSymbols = 1.8;
+
+/// What one line of a text of this format takes.
+double lineHeightOf(const TextFormat& format)
+{
+    return TextBlock(QString(), format).size().height();
+}
+
+/// The pictures of a strip are of one size: the symbol size, or less where the strip is too low to hold it
+/// above a line of each text that its tiles show, as on a wide and low stage.
+void fitPictureToStrip(DefaultItemRenderer& tile, double pictureGap, bool showsDetails)
+{
+    const auto fit = [&tile, pictureGap, showsDetails] {
+        double side = Main::SIZE_SYMBOL;
+        const ListBase& list = *tile.owner();
+        if (const std::optional<double> height = list.givenSize().height) {
+            const QMarginsF& padding = list.padding();
+            double texts = lineHeightOf(tile.label()->format());
+            if (showsDetails)
+                texts += lineHeightOf(tile.detailLabel()->format());
+            const double room = *height - padding.top() - padding.bottom() - pictureGap - texts;
+            side = std::clamp(std::floor(room), 0.0, side);
+        }
+        tile.icon()->setSize(QSizeF(side, side));
+    };
+    Disposable::connect(tile.owner(), &Control::resized, &tile, fit);
+    fit();
+}
 
 void showSymbol(DefaultItemRenderer& tile, const SymbolItem& symbol)
 {
@@ -36,8 +64,8 @@ std::unique_ptr<Element> newElement(const SymbolItem& symbol)
 
 SymbolPanel::SymbolPanel()
     : CatalogueBrowser(loc("SYMBOLS"), loc("SEARCH_SYMBOLS"))
-    , m_categoryList(addStrip(Main::GAP))
-    , m_symbolList(addStrip(Main::GAP / 2))
+    , m_categoryList(addStrip({.pictureGap = Main::GAP, .showsDetails = false}))
+    , m_symbolList(addStrip({.pictureGap = Main::GAP / 2, .showsDetails = true}))
 {
     m_categoryList->setItems({LoadData::symbolsCat.cbegin(), LoadData::symbolsCat.cend()});
     connect(m_symbolList, &ListBase::picked, this, &SymbolPanel::pickSymbol);
@@ -68,16 +96,17 @@ bool SymbolPanel::showMatches(const QString& query)
     return true;
 }
 
-List<SymbolItem>* SymbolPanel::addStrip(double pictureGap)
+List<SymbolItem>* SymbolPanel::addStrip(const Strip& kind)
 {
     auto* strip = body()->add<List<SymbolItem>>(Row{.gap = Main::GAP, .vertical = Align::Fill}, showSymbol);
     strip->setStretch();
     strip->setRowStyleName(MyTheme::SYMBOL_LIST);
     strip->setRowLength(std::round(Main::SIZE_SYMBOL * kTileWidthInSymbols), RowFit::WholeRowsInView);
-    strip->setRowSetUp([pictureGap](DefaultItemRenderer& tile) {
-        tile.setGap(pictureGap);
+    strip->setRowSetUp([kind](DefaultItemRenderer& tile) {
+        tile.setGap(kind.pictureGap);
         // The pictures stand in one line, however many lines their texts take.
         tile.setAlignment(Align::Center, Align::Start);
+        fitPictureToStrip(tile, kind.pictureGap, kind.showsDetails);
     });
     return strip;
 }

@@ -22,7 +22,13 @@ protected:
     bool showMatches(const QString& query) override;
 
 private:
-    List<SymbolItem>* addStrip(double pictureGap);
+    /// What the tiles of one strip show.
+    struct Strip {
+        double pictureGap;  ///< Between a picture and its title.
+        bool showsDetails;  ///< A description under each title.
+    };
+
+    List<SymbolItem>* addStrip(const Strip& kind);
     void pickSymbol(int index);
 
     List<SymbolItem>* m_categoryList;

@@ -27,12 +27,18 @@ ColorControl::ColorControl(Size size)
     });
 }
 
+void ColorControl::setColor(Rgb color, Rgb shown)
+{
+    m_color = color;
+    m_disc->setColor(shown);
+}
+
 void ColorControl::showPicker()
 {
     // Two fingers can end on two swatches.
     if (!popUps().childrenOfType<ColorPicker>().empty())
         return;
-    auto* picker = popUps().showModal<ColorPicker>(color());
+    auto* picker = popUps().showModal<ColorPicker>(color(), m_pickerTitle);
     connect(picker, &ColorPicker::completed, this, [this](Rgb color) {
         setColor(color);
         emit completed(color);

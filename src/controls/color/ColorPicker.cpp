@@ -11,6 +11,8 @@ namespace {
 
 constexpr ColorFamily kPickerColors{.header = 0xF8F8F8, .bg = 0xA5A5A5};
 constexpr double kSliderShare = 0.25;
+/// The least share of its length that a slider keeps when it gives way to the title.
+constexpr double kLeastSliderShare = 0.6;
 constexpr double kPreviewInset = 2;
 
 Rgb colorOf(ColorMix mix)
@@ -20,8 +22,8 @@ Rgb colorOf(ColorMix mix)
 
 }  // namespace
 
-ColorPicker::ColorPicker(Rgb color)
-    : Dialog({.colors = kPickerColors})
+ColorPicker::ColorPicker(Rgb color, const QString& title)
+    : Dialog({.colors = kPickerColors, .title = title})
     , m_startingColor(color)
     , m_selectedColor(color)
 {
@@ -43,16 +45,33 @@ void ColorPicker::addPreview()
     auto* preview = header()->rightItems()->add<Container>();
     m_preview = preview->add<Quad>(square - 2 * QSizeF(kPreviewInset, kPreviewInset));
     m_preview->setPosition({kPreviewInset, kPreviewInset});
-    m_preview->setColor(Main::LAST_COLOR_MIX ? colorOf(*Main::LAST_COLOR_MIX) : kWhite);
+    // What Save gives until a slider moves.
+    m_preview->setColor(m_startingColor);
     preview->add<Image>(assets().texture("color_mask"))->setSize(square);
 }
 
 Slider* ColorPicker::addSlider(double maximum, double value)
 {
     auto* slider = header()->rightItems()->add<Slider>(SliderRange{.maximum = maximum, .step = 1}, value);
-    slider->setWidth(Main::STAGE_WIDTH * kSliderShare);
+    m_sliderWidth = std::round(Main::STAGE_WIDTH * kSliderShare);
+    slider->setWidth(m_sliderWidth);
     connect(slider, &Slider::changed, this, &ColorPicker::mix);
     return slider;
+}
+
+void ColorPicker::initialize()
+{
+    Dialog::initialize();
+    // On a narrow stage the sliders give way, so that the title shows at its size.
+    Header* bar = header();
+    const double titleRoom = width() - bar->leftItems()->sizeFor({}).width() -
+                             bar->rightItems()->sizeFor({}).width() - 2 * Main::GAP;
+    const double wanting = bar->titleLabel()->sizeFor({}).width() - titleRoom;
+    if (wanting <= 0)
+        return;
+    const double width = std::max(kLeastSliderShare * m_sliderWidth, std::floor(m_sliderWidth - wanting / 2));
+    for (Slider* slider : {m_hue, m_tone})
+        slider->setWidth(width);
 }
 
 void ColorPicker::mix()

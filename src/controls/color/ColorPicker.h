@@ -13,14 +13,16 @@ class ColorPicker : public Dialog {
     Q_OBJECT
 
 public:
-    /// Starts with this colour, which Cancel hands back.
-    explicit ColorPicker(Rgb color);
+    /// Starts with this colour, which it shows and which Cancel hands back, under a title that names what it
+    /// colours.
+    ColorPicker(Rgb color, const QString& title);
 
 signals:
     /// By a tap on the palette, Save or Cancel; not when it is disposed from outside.
     void completed(pictureboard::Rgb color);
 
 protected:
+    void initialize() override;
     void cancel() override { complete(m_startingColor); }
 
 private:
@@ -34,6 +36,7 @@ private:
     Quad* m_preview = nullptr;
     Slider* m_hue = nullptr;
     Slider* m_tone = nullptr;
+    double m_sliderWidth = 0;
 };
 
 }  // namespace pictureboard

@@ -1,5 +1,7 @@
 #include "controls/color/ColorUtil.h"
 
+#include "display/text/FontLibrary.h"
+
 #include <array>
 #include <cmath>
 
@@ -38,11 +40,32 @@ Rgb rgb2hex(const Channels& channels)
     return color;
 }
 
+/// A colour of a font's own, as a text of a colour tints it: channel by channel.
+Channels tinted(const QColor& own, Rgb tint)
+{
+    return {own.redF() * qRed(tint) / 255, own.greenF() * qGreen(tint) / 255,
+            own.blueF() * qBlue(tint) / 255};
+}
+
 }  // namespace
 
 Rgb ColorUtil::hsb2hex(Hsb color)
 {
     return rgb2hex(hsb2rgb(color));
+}
+
+Rgb ColorUtil::shownColor(const TextFormat& format)
+{
+    const std::optional<Lettering> lettering =
+        fonts().typeface(format.font, format.bold, format.italic).lettering;
+    if (!lettering)
+        return format.color;
+    const Channels top = tinted(lettering->fillTop, format.color);
+    const Channels bottom = tinted(lettering->fillBottom, format.color);
+    Channels middle{};
+    for (size_t channel = 0; channel < middle.size(); ++channel)
+        middle[channel] = (top[channel] + bottom[channel]) / 2;
+    return rgb2hex(middle);
 }
 
 }  // namespace pictureboard

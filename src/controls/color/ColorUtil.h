@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/text/TextFormat.h"
 #include "platform/Rgb.h"
 
 namespace pictureboard {
@@ -15,6 +16,10 @@ namespace ColorUtil {
 
 /// Each channel is rounded down, which QColor would not do.
 Rgb hsb2hex(Hsb color);
+
+/// The colour in which the letters of a text of this format show: a font with colours of its own is tinted by
+/// the format's colour, and shows halfway down its fill in between the colours at its top and bottom.
+Rgb shownColor(const TextFormat& format);
 
 }  // namespace ColorUtil
 

@@ -120,6 +120,7 @@ void FiltersPanel::showShadowOrGlow()
 void FiltersPanel::showEffect(FilterType type)
 {
     m_types->setSelectedIndex(radioIndex(type));
+    m_colorBut->setPickerTitle(loc(type == FilterType::Glow ? "COLOR_OF_GLOW" : "COLOR_OF_SHADOW"));
     m_effect.filterType = type;
     m_avatar->setEffect(m_effect);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/text/TextFormatControls.h"
 
 #include "controls/color/ColorControl.h"
+#include "controls/color/ColorUtil.h"
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "dialogs/text/FontRules.h"
@@ -45,7 +46,7 @@ void TextFormatControls::setFormat(const TextFormat& format)
     m_fonts->setSelectedIndex(fontIndex(m_format.font));
     m_fonts->scrollToItem(m_fonts->selectedIndex(), kScrollToFontTime);
     m_size->setValue(m_format.size);
-    m_color->setColor(m_format.color);
+    m_color->setColor(m_format.color, ColorUtil::shownColor(m_format));
     m_bold->setSelected(m_format.bold);
     m_italic->setSelected(m_format.italic);
     for (Check* check : {m_bold, m_italic})
@@ -79,6 +80,7 @@ void TextFormatControls::addSettingsRow()
     m_size = row->add<Slider>(fontSizes());
     m_size->setWidth(kSliderShareOfWidth * Main::STAGE_WIDTH);
     m_color = row->add<ColorControl>(ColorControl::Size::Natural);
+    m_color->setPickerTitle(loc("COLOR_OF_TEXT"));
     m_bold = row->add<Check>("Bold");
     m_italic = row->add<Check>("Italic");
 

@@ -79,6 +79,7 @@ void LinePanel::addColorControl(LayoutGroup* row)
 {
     m_colorControl = row->add<ColorControl>(ColorControl::Size::Natural);
     m_colorControl->setColor(m_style.color);
+    m_colorControl->setPickerTitle(loc("COLOR_OF_LINE"));
     m_colorControl->setOverlayVisible(m_style.isTexture());
     connect(m_colorControl, &ColorControl::completed, this, [this](Rgb color) {
         m_style.color = color;

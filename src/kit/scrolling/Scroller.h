@@ -14,6 +14,8 @@ namespace pictureboard {
 class Scroller : public Control {
     Q_OBJECT
 public:
+    /// The direction in which it scrolls.
+    Axis axis() const { return m_axis; }
     double scrollPosition() const { return m_motion.position(); }
     double maxScrollPosition();
     /// At most to either end.
@@ -43,7 +45,6 @@ protected:
     /// The position has changed.
     virtual void viewMoved() {}
 
-    Axis axis() const { return m_axis; }
     Control* pane() const { return m_pane; }
     ScrollMotion& motion() { return m_motion; }
     void setContentLength(double length);

@@ -4,6 +4,7 @@
 #include "display/assets/AssetStore.h"
 #include "display/text/TextBlock.h"
 #include "kit/buttons/Button.h"
+#include "kit/lists/ListBase.h"
 #include "kit/ranges/Slider.h"
 #include "kit/text/TextInput.h"
 
@@ -123,21 +124,36 @@ std::optional<QString> shortenedTo(const TextField& field)
     return shown.chopped(1).trimmed();
 }
 
-/// Where the text's glyphs are drawn, in the field's space: its lines are higher than the glyphs.
-QRectF inkOf(const TextField& field)
+const ItemRenderer* rowAround(const DisplayObject* object)
 {
-    const TextBlock& block = field.block();
-    QRectF ink;
-    for (const GlyphCluster& cluster : block.clusters()) {
-        for (const QGlyphRun& run : cluster.runs) {
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
-                ink |= run.rawFont().boundingRect(glyphs[index]).translated(positions[index]);
-        }
+    for (const DisplayObject* around = object; around; around = around->parentContainer()) {
+        if (const auto* row = qobject_cast<const ItemRenderer*>(around))
+            return row;
     }
-    const double scale = block.layoutScale();
-    return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
+    return nullptr;
+}
+
+/// Whether glyphs of a text in a list's row lie outside the row, or where the list cuts the row across: a
+/// list hides the ends of the rows that it scrolls partly out of view, but no row sticks out of its sides.
+bool isCutByItsRow(const TextField& field, const QRectF& ink)
+{
+    const ItemRenderer* row = rowAround(&field);
+    if (!row)
+        return false;
+    const QRectF allowed = row->rect().marginsAdded(QMarginsF() + kEdgeAllowed);
+    if (!allowed.contains(field.transformTo(row).mapRect(ink)))
+        return true;
+    const ListBase* list = row->owner();
+    if (!list)
+        return false;
+    const Axis axis = list->axis();
+    const QRectF place = row->transformTo(list).mapRect(row->rect());
+    const auto across = [&axis](const QRectF& rect) {
+        return std::pair(axis.across(rect.topLeft()), axis.across(rect.bottomRight()));
+    };
+    const auto [start, end] = across(place);
+    const auto [shownStart, shownEnd] = across(list->rect());
+    return start < shownStart - kEdgeAllowed || end > shownEnd + kEdgeAllowed;
 }
 
 }  // namespace
@@ -203,12 +219,31 @@ QStringList cutTexts(const QRectF& area, const QTransform& fromStage, const Disp
     for (const TextField* field : findAll<TextField>(root)) {
         if (field->text().trimmed().isEmpty() || isTransparent(field) || liesInLeftOut(field, isLeftOut))
             continue;
+        const QRectF ink = inkOf(*field);
         if (const std::optional<QString> shown = shortenedTo(*field); shown && shown->isEmpty())
             texts.append(QString("\"%1\" is shortened to nothing").arg(field->text()));
-        else if (liesOutside(shownPartOf(field, inkOf(*field)), area, fromStage))
+        else if (liesOutside(shownPartOf(field, ink), area, fromStage))
             texts.append(QString("\"%1\" runs out").arg(field->text()));
+        else if (isCutByItsRow(*field, ink))
+            texts.append(QString("\"%1\" is cut by its row").arg(field->text()));
     }
     return texts;
+}
+
+QRectF inkOf(const TextField& field)
+{
+    const TextBlock& block = field.block();
+    QRectF ink;
+    for (const GlyphCluster& cluster : block.clusters()) {
+        for (const QGlyphRun& run : cluster.runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index)
+                ink |= run.rawFont().boundingRect(glyphs[index]).translated(positions[index]);
+        }
+    }
+    const double scale = block.layoutScale();
+    return QTransform::fromScale(scale, scale).mapRect(ink).translated(field.textBounds().topLeft());
 }
 
 QStringList shortenedTexts(const DisplayObject* root)

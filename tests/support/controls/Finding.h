@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Stage.h"
+#include "display/text/TextField.h"
 
 #include <functional>
 
@@ -43,12 +44,14 @@ QStringList shrunkTexts(const DisplayObject* root = &currentStage());
 /// inside a list or scroller is measured by the part that the list shows.
 QStringList controlsOutside(const QRectF& area, const QTransform& fromStage = {},
                             const DisplayObject* root = &currentStage());
-/// The texts that do not show whole: shortened to nothing but an ellipsis, or shown on the stage with
-/// glyphs outside the area or outside what the lists and scrollers around them show. Whatever lies inside an
-/// object that `isLeftOut` names is left out.
+/// The texts that do not show whole: shortened to nothing but an ellipsis, shown on the stage with glyphs
+/// outside the area, or in a list's row with glyphs outside the row or in a row that sticks out of the sides
+/// of its list. Whatever lies inside an object that `isLeftOut` names is left out.
 QStringList cutTexts(const QRectF& area, const QTransform& fromStage = {},
                      const DisplayObject* root = &currentStage(),
                      const std::function<bool(const DisplayObject*)>& isLeftOut = {});
+/// Where the glyphs of a text are drawn, in the field's space: its lines are higher than the glyphs.
+QRectF inkOf(const TextField& field);
 /// The texts that show shortened, ending in an ellipsis, because their box is too small.
 QStringList shortenedTexts(const DisplayObject* root = &currentStage());
 /// The pictures that show on the stage larger than their texture by more than a tenth, which makes them look
