@@ -21,7 +21,7 @@ Result<ProcessLock> ProcessLock::create(const QString& path)
         ::open(making.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0)
         return Failure{path + ": the lock cannot be made", FailureCause::NotWritable};
-    ProcessLock lock(descriptor);
+    ProcessLock lock{OwnedDescriptor(descriptor)};
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 ||
         std::rename(making.constData(), finalName.constData()) != 0) {
         ::unlink(making.constData());
@@ -45,30 +45,20 @@ bool ProcessLock::isAt(const QString& path) const
 {
     struct stat locked {};
     struct stat there {};
-    return ::fstat(m_descriptor, &locked) == 0 && ::lstat(QFile::encodeName(path).constData(), &there) == 0 &&
-           locked.st_dev == there.st_dev && locked.st_ino == there.st_ino;
+    return ::fstat(m_descriptor.get(), &locked) == 0 &&
+           ::lstat(QFile::encodeName(path).constData(), &there) == 0 && locked.st_dev == there.st_dev &&
+           locked.st_ino == there.st_ino;
 }
 
-ProcessLock::ProcessLock(int descriptor)
-    : m_descriptor(descriptor)
-{
-}
-
-ProcessLock::ProcessLock(ProcessLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
-{
-}
-
-ProcessLock& ProcessLock::operator=(ProcessLock&& other) noexcept
-{
-    std::swap(m_descriptor, other.m_descriptor);
-    return *this;
-}
-
-ProcessLock::~ProcessLock()
+OwnedDescriptor::~OwnedDescriptor()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+ProcessLock::ProcessLock(OwnedDescriptor descriptor)
+    : m_descriptor(std::move(descriptor))
+{
 }
 
 Result<SharedFolderLock> SharedFolderLock::open(const QString& folder)
@@ -77,42 +67,25 @@ Result<SharedFolderLock> SharedFolderLock::open(const QString& folder)
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0)
         return Failure{folder + ": the folder cannot be opened", FailureCause::NotWritable, folder};
-    return SharedFolderLock(descriptor);
+    return SharedFolderLock(OwnedDescriptor(descriptor));
 }
 
-SharedFolderLock::SharedFolderLock(int descriptor)
-    : m_descriptor(descriptor)
+SharedFolderLock::SharedFolderLock(OwnedDescriptor descriptor)
+    : m_descriptor(std::move(descriptor))
 {
-}
-
-SharedFolderLock::SharedFolderLock(SharedFolderLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
-{
-}
-
-SharedFolderLock& SharedFolderLock::operator=(SharedFolderLock&& other) noexcept
-{
-    std::swap(m_descriptor, other.m_descriptor);
-    return *this;
-}
-
-SharedFolderLock::~SharedFolderLock()
-{
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
 }
 
 void SharedFolderLock::share(bool shared)
 {
-    while (::flock(m_descriptor, shared ? LOCK_SH : LOCK_UN) != 0 && errno == EINTR) {
+    while (::flock(m_descriptor.get(), shared ? LOCK_SH : LOCK_UN) != 0 && errno == EINTR) {
     }
 }
 
 bool SharedFolderLock::isSharedByOthers()
 {
-    if (::flock(m_descriptor, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(m_descriptor.get(), LOCK_EX | LOCK_NB) != 0)
         return true;
-    ::flock(m_descriptor, LOCK_UN);
+    ::flock(m_descriptor.get(), LOCK_UN);
     return false;
 }
 

@@ -2,7 +2,34 @@
 
 #include "platform/Result.h"
 
+#include <utility>
+
 namespace pictureboard {
+
+/// A file descriptor that this object alone owns, and closes when it goes.
+class OwnedDescriptor {
+public:
+    explicit OwnedDescriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    OwnedDescriptor(OwnedDescriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1))
+    {
+    }
+    OwnedDescriptor& operator=(OwnedDescriptor&& other) noexcept
+    {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
+    }
+    ~OwnedDescriptor();
+    Q_DISABLE_COPY(OwnedDescriptor)
+
+    int get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
+};
 
 /// A lock on a file that this process keeps for as long as the object lives, and that the system ends with
 /// the process, however it ends. Other processes can see whether the file is locked.
@@ -16,15 +43,10 @@ public:
     /// Whether the file that this lock holds still stands at the path, and has not been replaced or removed.
     bool isAt(const QString& path) const;
 
-    ProcessLock(ProcessLock&& other) noexcept;
-    ProcessLock& operator=(ProcessLock&& other) noexcept;
-    ~ProcessLock();
-    Q_DISABLE_COPY(ProcessLock)
-
 private:
-    explicit ProcessLock(int descriptor);
+    explicit ProcessLock(OwnedDescriptor descriptor);
 
-    int m_descriptor = -1;
+    OwnedDescriptor m_descriptor;
 };
 
 /// A lock on a folder that any number of processes share, and that a process that does not share it can see
@@ -34,20 +56,15 @@ class SharedFolderLock {
 public:
     static Result<SharedFolderLock> open(const QString& folder);
 
-    SharedFolderLock(SharedFolderLock&& other) noexcept;
-    SharedFolderLock& operator=(SharedFolderLock&& other) noexcept;
-    ~SharedFolderLock();
-    Q_DISABLE_COPY(SharedFolderLock)
-
     /// Takes this process's share, waiting for a look of isSharedByOthers() to end, or gives it up.
     void share(bool shared);
     /// Whether another process shares the lock now. Only while this one does not.
     bool isSharedByOthers();
 
 private:
-    explicit SharedFolderLock(int descriptor);
+    explicit SharedFolderLock(OwnedDescriptor descriptor);
 
-    int m_descriptor = -1;
+    OwnedDescriptor m_descriptor;
 };
 
 }  // namespace pictureboard
