@@ -10,6 +10,7 @@
 #include "display/shapes/GradientBitmapMask.h"
 #include "display/shapes/Ring.h"
 #include "display/text/TextField.h"
+#include "platform/ImageLoading.h"
 #include "support/display/TestStage.h"
 
 #include <QPainter>
@@ -284,6 +285,19 @@ TEST_F(Render, ParticlesFlyUntilTheyAreStopped)
     sparks->stop();
     expectPixels({{{200, 140}, kWhite}});
     EXPECT_FALSE(frameClock().isAnimating());
+}
+
+TEST_F(Render, APictureMadeBeforeOpenGlToldItsLimitShowsWholeAtItsSize)
+{
+    const Texture picture(bordered(200));
+    const int limit = largestImageSide();
+    setLargestImageSide(100);
+    RenderTexture({8, 8}).draw([&](Painter& painter) { painter.drawTexture(picture, {0, 0, 200, 200}); });
+    setLargestImageSide(limit);
+
+    EXPECT_EQ(picture.image().width(), 100);
+    EXPECT_EQ(addAt<Image>({100, 50}, picture)->width(), 200);
+    expectPixels({{{101, 51}, kRed}, {{200, 150}, kBlue}, {{298, 248}, kRed}}, 40);
 }
 
 TEST_F(Render, EverythingComesBackAfterTheContextIsLost)

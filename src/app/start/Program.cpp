@@ -43,6 +43,7 @@ int runInWindow(std::optional<QSize> size)
 {
     const LinuxDevice linuxDevice;
     Startup startup(size.value_or(screenPixels()));
+    startup.readAhead();
     {
         const VitalStep step(kNoOpenGl);
         if (!startup.window().gpu().open())

@@ -94,7 +94,10 @@ PageSlot& Texture::slot() const
     if (m_data->pixels.isNull()) {
         slot = TexturePages::takeWholePage(size());
     } else {
-        slot = currentGpu().pages().take(size());
+        // A picture made before OpenGL told its limit may exceed it: it keeps its size and loses detail.
+        if (std::max(m_data->pixels.width(), m_data->pixels.height()) > largestImageSide())
+            m_data->pixels = fitForUpload(m_data->pixels);
+        slot = currentGpu().pages().take(m_data->pixels.size());
         slot->upload(m_data->pixels);
     }
     return *slot;
