@@ -300,6 +300,22 @@ TEST_F(Render, APictureMadeBeforeOpenGlToldItsLimitShowsWholeAtItsSize)
     expectPixels({{{101, 51}, kRed}, {{200, 150}, kBlue}, {{298, 248}, kRed}}, 40);
 }
 
+TEST_F(Render, APictureFromAFileIsReadFromItAgainAfterTheContextIsLost)
+{
+    const QString address = "assets/symbols/1x/01/01_00.png";
+    const auto pixels = readImage(address);
+    ASSERT_TRUE(pixels);
+    const Texture picture = Texture::fromFile(*pixels, address);
+    addAt<Image>({10, 10}, picture);
+    addAt<Image>({200, 10}, picture)->setScale(0.3);
+    const QImage before = screenshot();
+
+    loseContext();
+
+    EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
+    EXPECT_EQ(picture.image(), *pixels);
+}
+
 TEST_F(Render, EverythingComesBackAfterTheContextIsLost)
 {
     addAt<Image>({0, 0}, Texture(bordered(900)))->setRotation(0.1);

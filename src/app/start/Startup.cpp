@@ -138,7 +138,8 @@ void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
     if (const auto picture = m_splash.get())
-        show<Image>(Texture(*picture, atScale(kSplash, Main::APP_SCALE)))->setSize(Main::stageSize());
+        show<Image>(Texture::fromFile(*picture, atScale(kSplash, Main::APP_SCALE)))
+            ->setSize(Main::stageSize());
 }
 
 void Startup::showPreloaderWhenReady()
