@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 
 // The board's costs at 10, 100, 500 and 1,000 elements, so that one run shows how each grows: the complexity
@@ -44,6 +45,16 @@ void writePhoto(int index)
     photo.save(&buffer, "PNG");
     if (!writeFile(photoAddress(index), bytes))
         qFatal("Cannot write a photo for the board");
+}
+
+/// What the process holds in memory, as Linux counts it.
+double residentMegabytes()
+{
+    QFile status("/proc/self/statm");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    constexpr double kPageMegabytes = 4096.0 / (1 << 20);
+    return status.readAll().split(' ').value(1).toDouble() * kPageMegabytes;
 }
 
 /// A busy board of the given size, with nothing selected, drawn once.
@@ -125,10 +136,12 @@ void board_pinch(benchmark::State& state)
 }
 PICTUREBOARD_GROWTH_BENCHMARK(board_pinch);
 
-/// A frame of the board as it stands, as a window that was uncovered asks for one.
+/// A frame of the board as it stands, as a window that was uncovered asks for one. `resident_mb` is what the
+/// process holds with the board shown.
 void board_still(benchmark::State& state)
 {
     GrowingBoard board(static_cast<int>(state.range(0)));
+    state.counters["resident_mb"] = benchmark::Counter(residentMegabytes());
     while (state.KeepRunning())
         board.screen.drawFrame();
     state.SetComplexityN(state.range(0));
