@@ -311,9 +311,26 @@ TEST_F(Render, APictureFromAFileIsReadFromItAgainAfterTheContextIsLost)
     const QImage before = screenshot();
 
     loseContext();
+    screenshot();  // The half, which holds its pixels, stands in while the file is read.
 
     EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
     EXPECT_EQ(picture.image(), *pixels);
+}
+
+TEST_F(Render, APictureFromAFileThatGrowsIsReadFromItAgainAndShowsSharp)
+{
+    const QString address = "assets/symbols/1x/01/01_00.png";
+    const auto pixels = readImage(address);
+    ASSERT_TRUE(pixels);
+    auto* image = addAt<Image>({10, 10}, Texture::fromFile(*pixels, address));
+    image->setScale(0.3);
+    screenshot();
+
+    image->setScale(1);
+    screenshot();  // Its half stands in while its file is read.
+    const QImage grown = screenshot();
+    image->setTexture(Texture(*pixels));
+    EXPECT_EQ(differingShare(screenshot(), grown, 1), 0);
 }
 
 TEST_F(Render, EverythingComesBackAfterTheContextIsLost)

@@ -1,9 +1,13 @@
 #include "display/gpu/Texture.h"
 
 #include "display/Bitmaps.h"
+#include "display/Stage.h"
 #include "display/gpu/Gpu.h"
+#include "platform/Background.h"
 #include "platform/ImageLoading.h"
 #include "platform/Storage.h"
+
+#include <QCoreApplication>
 
 #include <atomic>
 
@@ -34,6 +38,8 @@ struct Texture::Data {
     QImage pixels;  ///< Null once they are on the GPU, where `rereadable`.
     QString origin;
     bool rereadable = false;  ///< `origin` is a file that gives the pixels again.
+    bool rereading = false;
+    bool fileLost = false;  ///< It gave no picture of this size when it was read again.
     bool opaque = false;
     std::unique_ptr<PageSlot> slot;
     std::optional<QPolygonF> outline;
@@ -154,14 +160,45 @@ const QPolygonF& Texture::outline() const
 
 const Texture& Texture::reducedFor(double pixelsPerTexel) const
 {
-    if (pixelsPerTexel > 0.5 + 1e-6 || !hasPixels() || std::min(width(), height()) <= kSmallestReducedSide)
+    if (pixelsPerTexel > 0.5 + 1e-6 || !hasPixels() || std::min(width(), height()) <= kSmallestReducedSide) {
+        // A picture that only its half showed of until now grows: the half stands in while its file is read.
+        const bool uploaded = m_data->slot && m_data->slot->isValid();
+        if (m_data->half && m_data->pixels.isNull() && m_data->rereadable && !uploaded) {
+            if (!m_data->fileLost)
+                readAgainLater();
+            return m_data->half;
+        }
         return *this;
+    }
     if (!m_data->half) {
         m_data->half = Texture(image().scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         if (m_data->rereadable)
             m_data->pixels = QImage();
     }
     return m_data->half.reducedFor(pixelsPerTexel * 2);
+}
+
+void Texture::readAgainLater() const
+{
+    if (std::exchange(m_data->rereading, true))
+        return;
+    const auto arrived = [data = weak()](const Result<QImage>& again) {
+        const auto held = data.lock();
+        if (!held)
+            return;
+        held->rereading = false;
+        QImage pixels = again ? fitForUpload(*again) : QImage();
+        if (pixels.size() != held->size) {
+            // The file has changed or gone: the half is all there is.
+            held->fileLost = true;
+            return;
+        }
+        held->pixels = std::move(pixels);
+        if (hasStage())
+            currentStage().requestFrame();
+    };
+    runInBackground(
+        QCoreApplication::instance(), [address = m_data->origin] { return readImage(address); }, arrived);
 }
 
 }  // namespace pictureboard

@@ -56,6 +56,8 @@ private:
     const QPolygonF& outline() const;
     /// The copy that looks best at this many pixels to a texel: halved until no texels are skipped.
     const Texture& reducedFor(double pixelsPerTexel) const;
+    /// Reads the pixels from the file on a worker, and asks for a frame when they have come.
+    void readAgainLater() const;
 
     std::shared_ptr<Data> m_data;
 };
