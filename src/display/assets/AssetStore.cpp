@@ -105,7 +105,7 @@ Result<AssetStore> AssetStore::readAsset(const QString& pictureAddress)
     const auto picture = readImage(pictureAddress);
     if (!picture)
         return picture.failure();
-    asset.m_textures.insert(name, Texture::fromFile(*picture, pictureAddress));
+    asset.m_textures.insert(name, Texture(*picture, pictureAddress));
     if (particles)
         asset.m_particles.insert(name, *particles);
     return asset;
