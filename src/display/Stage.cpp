@@ -16,6 +16,11 @@ Stage& currentStage()
     return *theStage;
 }
 
+bool hasStage()
+{
+    return theStage != nullptr;
+}
+
 Stage::Stage(QSize size)
     : m_size(size)
 {

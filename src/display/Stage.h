@@ -71,5 +71,7 @@ private:
 
 /// The application's stage. There is one at a time.
 Stage& currentStage();
+/// Whether there is a stage at this moment.
+bool hasStage();
 
 }  // namespace pictureboard

@@ -47,8 +47,10 @@ std::unique_ptr<Picture> Picture::clonePicture() const
 
 DisplayObject* Picture::hitTest(QPointF point)
 {
+    if (!isDrawing())
+        return Element::hitTest(point);
     const QImage image = m_texture.image();
-    if (!isDrawing() || image.isNull())
+    if (image.isNull())
         return Element::hitTest(point);
     // The image is only mirrored within the picture, so the reach is the same in both.
     const double reach = fingerReach();
@@ -71,6 +73,9 @@ void Picture::receive(const Texture& texture)
 {
     m_removal.stop();
     m_texture = texture;
+    // A touch reads a drawing's pixels.
+    if (isDrawing())
+        m_texture.holdPixels();
     show(texture);
     applyFilter();
     emit imageLoaded();

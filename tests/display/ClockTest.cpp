@@ -1,3 +1,5 @@
+#include "display/time/Clock.h"
+
 #include "display/Quad.h"
 #include "display/time/Tween.h"
 
@@ -47,6 +49,16 @@ TEST(Clock, MakesSixtyStepsASecondOnAnyDisplay)
             clock.advance(1.0 / framesPerSecond);
         EXPECT_NEAR(steps, 600, 1) << framesPerSecond;
     }
+}
+
+TEST(Clock, WakesNoSoonerThanATaskIsDue)
+{
+    EXPECT_EQ(alarmMilliseconds(0.15), 150);
+    EXPECT_EQ(alarmMilliseconds(0.1 + 0.05), 150);
+    EXPECT_EQ(alarmMilliseconds(0.1504), 151);
+    EXPECT_EQ(alarmMilliseconds(0.0001), 1);
+    EXPECT_EQ(alarmMilliseconds(0), 0);
+    EXPECT_EQ(alarmMilliseconds(-1), 0);
 }
 
 TEST(Clock, RepeatsWithoutDriftOrCatchingUp)

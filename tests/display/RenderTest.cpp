@@ -10,6 +10,7 @@
 #include "display/shapes/GradientBitmapMask.h"
 #include "display/shapes/Ring.h"
 #include "display/text/TextField.h"
+#include "platform/ImageLoading.h"
 #include "support/display/TestStage.h"
 
 #include <QPainter>
@@ -284,6 +285,52 @@ TEST_F(Render, ParticlesFlyUntilTheyAreStopped)
     sparks->stop();
     expectPixels({{{200, 140}, kWhite}});
     EXPECT_FALSE(frameClock().isAnimating());
+}
+
+TEST_F(Render, APictureMadeBeforeOpenGlToldItsLimitShowsWholeAtItsSize)
+{
+    const Texture picture(bordered(200));
+    const int limit = largestImageSide();
+    setLargestImageSide(100);
+    RenderTexture({8, 8}).draw([&](Painter& painter) { painter.drawTexture(picture, {0, 0, 200, 200}); });
+    setLargestImageSide(limit);
+
+    EXPECT_EQ(picture.image().width(), 100);
+    EXPECT_EQ(addAt<Image>({100, 50}, picture)->width(), 200);
+    expectPixels({{{101, 51}, kRed}, {{200, 150}, kBlue}, {{298, 248}, kRed}}, 40);
+}
+
+TEST_F(Render, APictureFromAFileIsReadFromItAgainAfterTheContextIsLost)
+{
+    const QString address = "assets/symbols/1x/01/01_00.png";
+    const auto pixels = readImage(address);
+    ASSERT_TRUE(pixels);
+    const Texture picture = Texture::fromFile(*pixels, address);
+    addAt<Image>({10, 10}, picture);
+    addAt<Image>({200, 10}, picture)->setScale(0.3);
+    const QImage before = screenshot();
+
+    loseContext();
+    screenshot();  // The half, which holds its pixels, stands in while the file is read.
+
+    EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
+    EXPECT_EQ(picture.image(), *pixels);
+}
+
+TEST_F(Render, APictureFromAFileThatGrowsIsReadFromItAgainAndShowsSharp)
+{
+    const QString address = "assets/symbols/1x/01/01_00.png";
+    const auto pixels = readImage(address);
+    ASSERT_TRUE(pixels);
+    auto* image = addAt<Image>({10, 10}, Texture::fromFile(*pixels, address));
+    image->setScale(0.3);
+    screenshot();
+
+    image->setScale(1);
+    screenshot();  // Its half stands in while its file is read.
+    const QImage grown = screenshot();
+    image->setTexture(Texture(*pixels));
+    EXPECT_EQ(differingShare(screenshot(), grown, 1), 0);
 }
 
 TEST_F(Render, EverythingComesBackAfterTheContextIsLost)

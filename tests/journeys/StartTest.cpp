@@ -39,7 +39,11 @@ TEST(Start, TheSplashGivesWayToATipWithItsPicture)
 {
     Journey app;
     app.launch();
-    EXPECT_LT(differingShare(app.screenshot(), *readImage("assets/start/splash.jpg"), 2), 0.01);
+    // At once, for as long as the fonts and the tip's picture take to come.
+    const auto* splash = find<Image>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->size(), QSizeF(Main::stageSize()));
+    EXPECT_LT(differingShare(splash->texture().image(), *readImage("assets/start/splash.jpg"), 2), 0.01);
 
     setRandomSource([] { return 7.5 / 11; });
     ASSERT_TRUE(app.advanceUntil([&] { return find<ProgressBar>() != nullptr; }));

@@ -44,6 +44,7 @@ int runInWindow(std::optional<QSize> size)
     const LinuxDevice linuxDevice;
     const QSize pixels = size.value_or(screenPixels());
     Startup startup(pixels);
+    startup.readAhead();
     {
         const VitalStep step(kNoOpenGl);
         if (!startup.window().gpu().open())

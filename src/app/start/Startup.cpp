@@ -24,6 +24,8 @@
 
 #include <QFileInfo>
 
+#include <future>
+
 namespace pictureboard {
 namespace {
 
@@ -33,10 +35,37 @@ constexpr double kPauseBeforeData = 0.15;
 constexpr double kPathNoticeTime = 8;
 constexpr auto kFontFolder = "assets/fonts";
 constexpr auto kParticleFolder = "assets/particles";
+constexpr auto kSplash = "assets/start/splash.jpg";
 
 QString iconFolder(int scale = Main::APP_SCALE)
 {
     return QString("assets/icons/%1x").arg(scale);
+}
+
+/// The copy of the splash that shows it at least at its own size.
+QString splashAddress()
+{
+    return sharpCopy(kSplash, Main::stageSize());
+}
+
+QString tipPictureAddress()
+{
+    return atScale("assets/start/atlas.png", Main::APP_SCALE);
+}
+
+/// Cut on this thread, where the largest side that OpenGL takes is known.
+Result<TextureAtlas> cutTips(const Result<QImage>& picture)
+{
+    if (!picture)
+        return picture.failure();
+    const QString descriptionAddress = atScale("assets/start/atlas.xml", Main::APP_SCALE);
+    const auto description = readFile(descriptionAddress);
+    if (!description)
+        return description.failure();
+    auto atlas = TextureAtlas::cut(*picture, *description, tipPictureAddress());
+    if (!atlas)
+        return Failure{descriptionAddress + ": " + atlas.failure().message, atlas.failure().cause};
+    return atlas;
 }
 
 /// The asset store takes what its folders hold, so it cannot tell that one of these is gone.
@@ -108,22 +137,51 @@ Screen* Startup::show(Arguments&&... arguments)
     return screen;
 }
 
+void Startup::readAhead()
+{
+    m_readingAhead = true;
+    auto splash = std::make_shared<std::packaged_task<Result<QImage>()>>(
+        [address = splashAddress()] { return readImage(address); });
+    m_splash = splash->get_future();
+    sharedWorkers().start(
+        this, [splash] { (*splash)(); }, [] {});
+    loadAssets();
+    sharedWorkers().start(this, prepareSystemFonts, [this] {
+        m_fontsPrepared = true;
+        showPreloaderWhenReady();
+    });
+    runInBackground(
+        this, [address = tipPictureAddress()] { return readImage(address); },
+        [this](const Result<QImage>& picture) {
+            m_tipPicture = picture;
+            showPreloaderWhenReady();
+        });
+}
+
 void Startup::start()
 {
+    if (!m_readingAhead)
+        readAhead();
+    m_started = true;
     showSplash();
     linkLists().requestFeed();
-    frameClock().delayCall(this, 0, [this] {
-        if (const auto shown = showPreloader(); !shown)
-            fail(shown.failure());
-    });
+    showPreloaderWhenReady();
 }
 
 void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
-    const QString address = sharpCopy("assets/start/splash.jpg", Main::stageSize());
-    if (const auto picture = readImage(address))
-        show<Image>(Texture(*picture, address))->setSize(Main::stageSize());
+    if (const auto picture = m_splash.get())
+        show<Image>(Texture::fromFile(*picture, splashAddress()))
+            ->setSize(Main::stageSize());
+}
+
+void Startup::showPreloaderWhenReady()
+{
+    if (!m_started || !m_fontsPrepared || !m_tipPicture || m_preloader || m_failed)
+        return;
+    if (const auto shown = showPreloader(); !shown)
+        fail(shown.failure());
 }
 
 Result<> Startup::showPreloader()
@@ -137,29 +195,43 @@ Result<> Startup::showPreloader()
     if (!skins)
         return skins.failure();
     m_theme = std::make_unique<MyTheme>(*skins);
-    const auto tips = TextureAtlas::read(atScale("assets/start/atlas.png", Main::APP_SCALE),
-                                         atScale("assets/start/atlas.xml", Main::APP_SCALE));
+    const auto tips = cutTips(*m_tipPicture);
+    m_tipPicture.reset();
     if (!tips)
         return tips.failure();
 
     if (const auto found = findAssets(); !found)
         return found;
-    loadAssets(*show<Preloader>(*tips));
+    m_preloader = show<Preloader>(*tips);
+    m_preloader->setProgress(m_assetProgress);
+    if (m_assetsLoaded)
+        assetsLoaded(*m_assetsLoaded);
     return {};
 }
 
-void Startup::loadAssets(Preloader& preloader)
+void Startup::loadAssets()
 {
-    assets().load({iconFolder(), kParticleFolder}, &preloader,
-                  std::bind_front(&Preloader::setProgress, &preloader), [this](const Result<>& loaded) {
-                      if (loaded)
-                          frameClock().delayCall(this, kPauseBeforeData, [this] { loadData(); });
-                      else
-                          fail(loaded.failure());
-                  });
+    const auto progress = [this](double ratio) {
+        m_assetProgress = ratio;
+        if (m_preloader)
+            m_preloader->setProgress(ratio);
+    };
+    assets().load({iconFolder(), kParticleFolder}, this, progress, [this](const Result<>& loaded) {
+        m_assetsLoaded = loaded;
+        if (m_preloader)
+            assetsLoaded(loaded);
+    });
     // For the few pictures that a stage of scale 1 shows larger than they are drawn for it.
     if (Main::APP_SCALE == 1)
         assets().setSharperFolder(iconFolder(1), iconFolder(2));
+}
+
+void Startup::assetsLoaded(const Result<>& loaded)
+{
+    if (loaded)
+        frameClock().delayCall(this, kPauseBeforeData, [this] { loadData(); });
+    else
+        fail(loaded.failure());
 }
 
 void Startup::loadData()

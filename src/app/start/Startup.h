@@ -1,6 +1,12 @@
 #pragma once
 
 #include "display/StageWindow.h"
+#include "platform/Result.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <future>
 
 namespace pictureboard {
 
@@ -26,7 +32,11 @@ public:
 
     StageWindow& window() { return *m_window; }
 
-    /// Shows the splash. Everything else follows on the frame clock, once the window can be seen.
+    /// Asks workers for what takes long to read: the splash, the system's fonts, the tips' picture and the
+    /// assets. Called before the window and OpenGL open, it lets them come meanwhile; start() calls it where
+    /// it has not been called.
+    void readAhead();
+    /// Shows the splash. Everything else follows as what it needs arrives.
     void start();
 
     /// The drawer with the board screen; null until they are shown.
@@ -39,8 +49,13 @@ signals:
 
 private:
     void showSplash();
+    /// Once the splash is up and the fonts and the tips' picture have come, so that the splash shows only for
+    /// as long as they take.
+    void showPreloaderWhenReady();
     Result<> showPreloader();
-    void loadAssets(Preloader& preloader);
+    void loadAssets();
+    /// The asset queue is done when the preloader shows it done, and the pause before the data begins then.
+    void assetsLoaded(const Result<>& loaded);
     void loadData();
     void showBoard();
     void fail(const Failure& failure);
@@ -51,6 +66,14 @@ private:
     std::unique_ptr<StyleSheet> m_theme;
     std::optional<StageWindow> m_window;
     DisplayObject* m_screen = nullptr;
+    bool m_readingAhead = false;
+    bool m_fontsPrepared = false;
+    bool m_started = false;
+    std::future<Result<QImage>> m_splash;
+    std::optional<Result<QImage>> m_tipPicture;
+    QPointer<Preloader> m_preloader;
+    double m_assetProgress = 0;
+    std::optional<Result<>> m_assetsLoaded;
     MainDrawer* m_drawer = nullptr;
     bool m_failed = false;
 };

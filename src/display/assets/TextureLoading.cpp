@@ -98,7 +98,7 @@ void loadTexture(const QString& address, QObject* context, Callback<Texture> don
 {
     textures.request(address, context, std::move(done), [&](QObject* load, const Callback<Texture>& finish) {
         loadImage(address, load, [finish, address](Result<QImage> image) {
-            finish(image ? Result(Texture(*image, address)) : image.failure());
+            finish(image ? Result(Texture::fromFile(*image, address)) : image.failure());
         });
     });
 }

@@ -1,8 +1,13 @@
 #include "display/gpu/Texture.h"
 
 #include "display/Bitmaps.h"
+#include "display/Stage.h"
 #include "display/gpu/Gpu.h"
+#include "platform/Background.h"
 #include "platform/ImageLoading.h"
+#include "platform/Storage.h"
+
+#include <QCoreApplication>
 
 #include <atomic>
 
@@ -30,8 +35,12 @@ struct Texture::Data {
     Q_DISABLE_COPY_MOVE(Data)
 
     QSize size;
-    QImage pixels;
+    QImage pixels;  ///< Null once they are on the GPU, where `rereadable`.
     QString origin;
+    bool rereadable = false;  ///< `origin` is a file that gives the pixels again.
+    bool rereading = false;
+    bool fileLost = false;  ///< It gave no picture of this size when it was read again.
+    bool opaque = false;
     std::unique_ptr<PageSlot> slot;
     std::optional<QPolygonF> outline;
     Texture half;
@@ -50,6 +59,15 @@ Texture::Texture(const QImage& image, const QString& origin)
     m_data->pixels = fitForUpload(image);
     m_data->origin = origin;
     m_data->size = m_data->pixels.size();
+    m_data->opaque = m_data->pixels.format() == QImage::Format_RGBX8888;
+}
+
+Texture Texture::fromFile(const QImage& image, const QString& address)
+{
+    Texture texture(image, address);
+    if (texture)
+        texture.m_data->rereadable = !isWebAddress(address) && localPath(address).has_value();
+    return texture;
 }
 
 Texture::Texture(const Weak& weak)
@@ -72,7 +90,16 @@ QSize Texture::size() const
 
 QImage Texture::image() const
 {
-    return m_data ? m_data->pixels : QImage();
+    if (!m_data || !m_data->pixels.isNull() || !m_data->rereadable)
+        return m_data ? m_data->pixels : QImage();
+    // The file may have gone since: then it gives a transparent picture of its size.
+    const auto again = readImage(m_data->origin);
+    QImage pixels = again ? fitForUpload(*again) : QImage();
+    if (pixels.size() != size()) {
+        pixels = QImage(size(), QImage::Format_RGBA8888_Premultiplied);
+        pixels.fill(Qt::transparent);
+    }
+    return pixels;
 }
 
 QString Texture::origin() const
@@ -80,9 +107,22 @@ QString Texture::origin() const
     return m_data ? m_data->origin : QString();
 }
 
+void Texture::holdPixels() const
+{
+    if (m_data && m_data->rereadable) {
+        m_data->pixels = image();
+        m_data->rereadable = false;
+    }
+}
+
 bool Texture::isOpaque() const
 {
-    return m_data->pixels.format() == QImage::Format_RGBX8888;
+    return m_data->opaque;
+}
+
+bool Texture::hasPixels() const
+{
+    return !m_data->pixels.isNull() || m_data->rereadable;
 }
 
 PageSlot& Texture::slot() const
@@ -91,11 +131,17 @@ PageSlot& Texture::slot() const
     if (slot && slot->isValid())
         return *slot;
 
-    if (m_data->pixels.isNull()) {
+    if (!hasPixels()) {
         slot = TexturePages::takeWholePage(size());
     } else {
-        slot = currentGpu().pages().take(size());
-        slot->upload(m_data->pixels);
+        QImage pixels = image();
+        // A picture made before OpenGL told its limit may exceed it: it keeps its size and loses detail.
+        if (std::max(pixels.width(), pixels.height()) > largestImageSide())
+            pixels = fitForUpload(pixels);
+        outline();
+        slot = currentGpu().pages().take(pixels.size());
+        slot->upload(pixels);
+        m_data->pixels = m_data->rereadable ? QImage() : pixels;
     }
     return *slot;
 }
@@ -104,24 +150,55 @@ const QPolygonF& Texture::outline() const
 {
     auto& outline = m_data->outline;
     if (!outline) {
-        if (m_data->pixels.isNull() || isOpaque())
+        if (!hasPixels() || isOpaque())
             outline = QPolygonF({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         else
-            outline =
-                QTransform::fromScale(1.0 / width(), 1.0 / height()).map(visibleOutline(m_data->pixels));
+            outline = QTransform::fromScale(1.0 / width(), 1.0 / height()).map(visibleOutline(image()));
     }
     return *outline;
 }
 
 const Texture& Texture::reducedFor(double pixelsPerTexel) const
 {
-    if (pixelsPerTexel > 0.5 + 1e-6 || m_data->pixels.isNull() ||
-        std::min(width(), height()) <= kSmallestReducedSide)
+    if (pixelsPerTexel > 0.5 + 1e-6 || !hasPixels() || std::min(width(), height()) <= kSmallestReducedSide) {
+        // A picture that only its half showed of until now grows: the half stands in while its file is read.
+        const bool uploaded = m_data->slot && m_data->slot->isValid();
+        if (m_data->half && m_data->pixels.isNull() && m_data->rereadable && !uploaded) {
+            if (!m_data->fileLost)
+                readAgainLater();
+            return m_data->half;
+        }
         return *this;
-    if (!m_data->half)
-        m_data->half =
-            Texture(m_data->pixels.scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    if (!m_data->half) {
+        m_data->half = Texture(image().scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (m_data->rereadable)
+            m_data->pixels = QImage();
+    }
     return m_data->half.reducedFor(pixelsPerTexel * 2);
+}
+
+void Texture::readAgainLater() const
+{
+    if (std::exchange(m_data->rereading, true))
+        return;
+    const auto arrived = [data = weak()](const Result<QImage>& again) {
+        const auto held = data.lock();
+        if (!held)
+            return;
+        held->rereading = false;
+        QImage pixels = again ? fitForUpload(*again) : QImage();
+        if (pixels.size() != held->size) {
+            // The file has changed or gone: the half is all there is.
+            held->fileLost = true;
+            return;
+        }
+        held->pixels = std::move(pixels);
+        if (hasStage())
+            currentStage().requestFrame();
+    };
+    runInBackground(
+        QCoreApplication::instance(), [address = m_data->origin] { return readImage(address); }, arrived);
 }
 
 }  // namespace pictureboard

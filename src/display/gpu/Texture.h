@@ -23,6 +23,9 @@ public:
     /// address of a file, followed by the name of a region cut from it.
     explicit Texture(const QImage& image, const QString& origin = {});
     explicit Texture(const Weak& weak);
+    /// A picture read from a file of the application or storage folder. Once it is on the GPU its pixels are
+    /// not kept: they are read from the file again where they are needed, as after the context was lost.
+    static Texture fromFile(const QImage& image, const QString& address);
 
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const Texture&) const = default;
@@ -31,8 +34,10 @@ public:
     QSize size() const;
     int width() const { return size().width(); }
     int height() const { return size().height(); }
-    /// The pixels. Null for a render texture.
+    /// The pixels, read again from the file where they are not kept. Null for a render texture.
     QImage image() const;
+    /// Keeps the pixels from now on, for those who read them often.
+    void holdPixels() const;
     /// Empty for a picture that the program drew.
     QString origin() const;
 
@@ -44,11 +49,15 @@ private:
     static Texture blank(QSize size);
 
     bool isOpaque() const;
+    /// Whether it has pixels, held or in its file, as all but a render texture do.
+    bool hasPixels() const;
     PageSlot& slot() const;
     /// The convex outline, as fractions of the size, beyond which nothing would show.
     const QPolygonF& outline() const;
     /// The copy that looks best at this many pixels to a texel: halved until no texels are skipped.
     const Texture& reducedFor(double pixelsPerTexel) const;
+    /// Reads the pixels from the file on a worker, and asks for a frame when they have come.
+    void readAgainLater() const;
 
     std::shared_ptr<Data> m_data;
 };

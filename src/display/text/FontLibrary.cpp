@@ -56,6 +56,11 @@ FontLibrary& fonts()
     return library;
 }
 
+void prepareSystemFonts()
+{
+    systemFallbacks();
+}
+
 Result<> FontLibrary::load(const QString& folderAddress)
 {
     const QString address = folderAddress + "/fonts.xml";

@@ -53,4 +53,8 @@ private:
 
 FontLibrary& fonts();
 
+/// Asks the system for its fonts and for the faces that it falls back to, which takes a while, on any thread.
+/// FontLibrary::load() does it where it has not been done; done before, it lets the window open meanwhile.
+void prepareSystemFonts();
+
 }  // namespace pictureboard

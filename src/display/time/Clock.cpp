@@ -160,7 +160,12 @@ void Clock::sleepUntilDue()
         return;
     const double due = std::ranges::min(m_tasks, {}, &Task::due)->due;
     const double wait = std::max(due, m_time + m_framePeriod) - elapsedTime();
-    m_alarm->start(static_cast<int>(std::clamp(wait, 0.0, kLongestSleep) * 1000));
+    m_alarm->start(alarmMilliseconds(std::min(wait, kLongestSleep)));
+}
+
+int alarmMilliseconds(double seconds)
+{
+    return std::max(0, static_cast<int>(std::ceil(seconds * 1000 - kTimeTolerance)));
 }
 
 Clock& frameClock()

@@ -74,6 +74,10 @@ private:
     QPointer<QTimer> m_alarm;  ///< There only while the clock follows real time.
 };
 
+/// The whole milliseconds that a timer waits so as to wake no sooner than that: one that woke a little early
+/// would find nothing due and sleep for another frame.
+int alarmMilliseconds(double seconds);
+
 /// The clock of everything that is shown. It pauses while the application is in the background.
 Clock& frameClock();
 
