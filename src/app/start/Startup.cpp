@@ -172,8 +172,7 @@ void Startup::showSplash()
 {
     // Nothing depends on the splash, so the start goes on without it.
     if (const auto picture = m_splash.get())
-        show<Image>(Texture::fromFile(*picture, splashAddress()))
-            ->setSize(Main::stageSize());
+        show<Image>(Texture::fromFile(*picture, splashAddress()))->setSize(Main::stageSize());
 }
 
 void Startup::showPreloaderWhenReady()
