@@ -3,10 +3,9 @@
 #include "data/LoadData.h"
 #include "data/Main.h"
 #include "support/board/TestBoard.h"
-#include "support/platform/ToolArguments.h"
+#include "support/data/EditionRendering.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 using namespace pictureboard;
 
@@ -31,14 +30,5 @@ bool renderEdition(const QString& edition, const QDir& folder)
 
 int main(int argc, char** argv)
 {
-    const ToolArguments arguments(
-        argc, argv,
-        {"FOLDER",
-         "Renders the previews of the built-in templates of both editions into FOLDER/en and FOLDER/ru."});
-    if (arguments.words().size() != 1)
-        arguments.fail("Give one folder.");
-    const QGuiApplication application(argc, argv);
-    const QDir folder(arguments.words().first());
-    const auto rendered = [&folder](const QString& edition) { return renderEdition(edition, folder); };
-    return std::ranges::all_of(Main::EDITIONS, rendered) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return renderEveryEdition(argc, argv, "the previews of the built-in templates", renderEdition);
 }
