@@ -84,7 +84,8 @@ QByteArrayView exifOfJpeg(QByteArrayView bytes)
             continue;
         }
         const qsizetype length = kMarkerSize + qFromBigEndian<quint16>(bytes.data() + at + kMarkerSize);
-        if (marker == kStartOfScan || length > bytes.size() - at)
+        // A length field counts itself, so one below its own size is no segment.
+        if (marker == kStartOfScan || length < 2 * kMarkerSize || length > bytes.size() - at)
             break;
         const QByteArrayView payload = bytes.sliced(at + 2 * kMarkerSize, length - 2 * kMarkerSize);
         if (marker == kExifSegment && payload.startsWith(QByteArrayView("Exif\0\0", 6)))
