@@ -5,6 +5,10 @@
 #include "support/display/TestStage.h"
 #include "support/platform/TemporaryHome.h"
 
+#include <QFile>
+
+#include <set>
+
 namespace pictureboard {
 namespace {
 
@@ -202,6 +206,30 @@ TEST_F(Text, AFamilyLoadedAfterATextAskedForItServesTheTextsThatFollow)
 
     EXPECT_NE(before, "Lobster");
     EXPECT_EQ(familyOf("Board"), "Lobster");
+}
+
+TEST(SystemFonts, ArePreparedWithoutKeepingOpenAFaceThatNoTextShows)
+{
+    const auto openFaces = [] {
+        QFile maps("/proc/self/maps");
+        EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+        std::set<std::string> faces;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (const QString path = QString(line).section(' ', 5).trimmed();
+                path.endsWith(".ttf") || path.endsWith(".ttc") || path.endsWith(".otf"))
+                faces.insert(path.toStdString());
+        }
+        return faces;
+    };
+    const std::set<std::string> before = openFaces();
+    prepareSystemFonts();
+    EXPECT_EQ(openFaces(), before);
+
+    // They are still there for the first text that needs them.
+    ASSERT_TRUE(fonts().load("assets/fonts"));
+    const TextBlock block("中文字", {.font = "helvetica", .size = 60});
+    for (const QGlyphRun& run : block.layout().glyphRuns())
+        EXPECT_FALSE(run.glyphIndexes().contains(0));
 }
 
 }  // namespace

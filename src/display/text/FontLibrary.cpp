@@ -8,6 +8,8 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include <thread>
+
 namespace pictureboard {
 namespace {
 
@@ -58,7 +60,9 @@ FontLibrary& fonts()
 
 void prepareSystemFonts()
 {
-    systemFallbacks();
+    // The faces that finding the fallbacks opens stay open for as long as the thread that opened them lives,
+    // and no text on the first screens needs them: a thread of its own closes them as it ends.
+    std::thread([] { systemFallbacks(); }).join();
 }
 
 Result<> FontLibrary::load(const QString& folderAddress)
