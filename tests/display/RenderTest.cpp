@@ -1,6 +1,7 @@
 #include "display/Colors.h"
 #include "display/QuadBatch.h"
 #include "display/Snapshot.h"
+#include "display/assets/TextureAtlas.h"
 #include "display/filters/ColorMatrixFilter.h"
 #include "display/filters/ShadowFilter.h"
 #include "display/gpu/Painter.h"
@@ -300,21 +301,46 @@ TEST_F(Render, APictureMadeBeforeOpenGlToldItsLimitShowsWholeAtItsSize)
     expectPixels({{{101, 51}, kRed}, {{200, 150}, kBlue}, {{298, 248}, kRed}}, 40);
 }
 
-TEST_F(Render, APictureFromAFileIsReadFromItAgainAfterTheContextIsLost)
+TEST_F(Render, APictureFromAFileAndItsHalfKeepNoPixelsAndAreReadFromItAgainAfterTheContextIsLost)
 {
     const QString address = "assets/symbols/1x/01/01_00.png";
     const auto pixels = readImage(address);
     ASSERT_TRUE(pixels);
+    const qint64 held = heldPixelBytes();
     const Texture picture = Texture::fromFile(*pixels, address);
     addAt<Image>({10, 10}, picture);
     addAt<Image>({200, 10}, picture)->setScale(0.3);
+    addAt<Image>({300, 10}, picture)->setScale(0.2);
     const QImage before = screenshot();
+    EXPECT_EQ(heldPixelBytes(), held);
 
     loseContext();
-    screenshot();  // The half, which holds its pixels, stands in while the file is read.
 
     EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
+    EXPECT_EQ(heldPixelBytes(), held);
     EXPECT_EQ(picture.image(), *pixels);
+}
+
+TEST_F(Render, TheRegionsOfAnAtlasKeepNoPixelsAndTheAtlasIsReadOnceForAllOfThemAfterTheContextIsLost)
+{
+    const qint64 held = heldPixelBytes();
+    const auto atlas = TextureAtlas::read("assets/icons/1x/controls.png", "assets/icons/1x/controls.xml");
+    ASSERT_TRUE(atlas);
+    ASSERT_GT(atlas->regions().size(), 40);
+    for (int index = 0; const auto& region : atlas->regions()) {
+        const QPoint cell(index % 10, index / 10);
+        auto* image = addAt<Image>({cell.x() * 40.0, cell.y() * 35.0}, region.texture);
+        image->setScale(index++ % 2 == 0 ? 0.4 : 1);
+    }
+    const QImage before = screenshot();
+    EXPECT_EQ(heldPixelBytes(), held);
+
+    const int decoded = decodedPictures();
+    loseContext();
+
+    EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
+    EXPECT_EQ(decodedPictures(), decoded + 1);
+    EXPECT_EQ(heldPixelBytes(), held);
 }
 
 TEST_F(Render, APictureFromAFileThatGrowsIsReadFromItAgainAndShowsSharp)
