@@ -2,6 +2,7 @@
 #include "display/QuadBatch.h"
 #include "display/Snapshot.h"
 #include "display/assets/TextureAtlas.h"
+#include "display/assets/TextureLoading.h"
 #include "display/filters/ColorMatrixFilter.h"
 #include "display/filters/ShadowFilter.h"
 #include "display/gpu/Painter.h"
@@ -12,8 +13,11 @@
 #include "display/shapes/Ring.h"
 #include "display/text/TextField.h"
 #include "platform/ImageLoading.h"
+#include "platform/Process.h"
+#include "platform/Storage.h"
 #include "support/display/TestStage.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace pictureboard {
@@ -341,6 +345,33 @@ TEST_F(Render, TheRegionsOfAnAtlasKeepNoPixelsAndTheAtlasIsReadOnceForAllOfThemA
     EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
     EXPECT_EQ(decodedPictures(), decoded + 1);
     EXPECT_EQ(heldPixelBytes(), held);
+}
+
+TEST_F(Render, WhatTheWorkersFreedGoesBackToTheSystemOnceABurstOfPicturesIsOnTheGpu)
+{
+    constexpr int kPictures = 12;
+    std::vector<Texture> textures;
+    for (int index = 0; index < kPictures; ++index) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        solidImage({100, 100}, QColor::fromHsv(index * 30, 200, 200)).save(&buffer, "PNG");
+        const QString address = storageAddress(QString("burst/%1.png").arg(index));
+        ASSERT_TRUE(writeFile(address, bytes));
+        loadTexture(address, &stage(), [&](const Result<Texture>& texture) { textures.push_back(*texture); });
+    }
+    ASSERT_TRUE(advanceUntil([&] { return std::ssize(textures) == kPictures; }, 10));
+    const int released = freedMemoryReleases();
+    for (int index = 0; const Texture& texture : textures)
+        addAt<Image>({index++ * 30.0, 0}, texture);
+    screenshot();
+    advance(0.5);
+    addAt<Image>({0, 150}, textures.front())->setScale(0.3);
+    screenshot();
+    EXPECT_EQ(freedMemoryReleases(), released) << "not while pictures still come";
+
+    advance(1.5);
+    EXPECT_EQ(freedMemoryReleases(), released + 1);
 }
 
 TEST_F(Render, APictureFromAFileThatGrowsIsReadFromItAgainAndShowsSharp)

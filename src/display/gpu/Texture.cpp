@@ -3,8 +3,10 @@
 #include "display/Bitmaps.h"
 #include "display/Stage.h"
 #include "display/gpu/Gpu.h"
+#include "display/time/Clock.h"
 #include "platform/Background.h"
 #include "platform/ImageLoading.h"
+#include "platform/Process.h"
 #include "platform/Storage.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@ namespace pictureboard {
 namespace {
 
 constexpr int kSmallestReducedSide = 8;
+/// How long no picture has to let go of its pixels for a burst of them, as when a board opens, to be over.
+constexpr double kUploadsPause = 1;
 
 std::atomic<int> liveCount = 0;
 std::atomic<qint64> heldBytes = 0;
@@ -26,6 +30,15 @@ QImage fitForUpload(QImage image)
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_RGBA8888_Premultiplied
                                             : QImage::Format_RGBX8888);
     return image;
+}
+
+/// Most pixels were decoded on workers, and what they free lies in the workers' heaps, which keep it for
+/// their next work. Once a burst is over it goes back to the system.
+void releaseWhenUploadsPause()
+{
+    static Job pending;
+    pending.stop();
+    pending = wallClock().delayCall(QCoreApplication::instance(), kUploadsPause, releaseFreedMemory);
 }
 
 }  // namespace
@@ -175,6 +188,8 @@ PageSlot& Texture::slot() const
         slot = currentGpu().pages().take(pixels.size());
         slot->upload(pixels);
         m_data->keep(m_data->rereadable() ? QImage() : pixels);
+        if (m_data->rereadable())
+            releaseWhenUploadsPause();
     }
     return *slot;
 }
