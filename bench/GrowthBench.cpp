@@ -179,7 +179,8 @@ PICTUREBOARD_GROWTH_BENCHMARK(board_save);
 
 /// From the pick to the frame in which every element shows, with a frame whenever the program would draw
 /// one: `longest_ms` is the longest of them, the one in which the screen stands still the longest. No texture
-/// is left from the round before, so every picture is read and decoded again.
+/// is left from the round before, so every picture is read and decoded again. `resident_mb` is what the
+/// process holds once the board shows, and a second has passed for what is let go after it.
 void board_open(benchmark::State& state)
 {
     const int elements = static_cast<int>(state.range(0));
@@ -216,6 +217,8 @@ void board_open(benchmark::State& state)
             longestDraw = std::max(longestDraw, whole - events);
         } while (!showsAll());
     }
+    board.test.advance(1);
+    state.counters["resident_mb"] = benchmark::Counter(residentMegabytes());
     state.counters["longest_ms"] = benchmark::Counter(longest);
     state.counters["events_ms"] = benchmark::Counter(longestEvents);
     state.counters["draw_ms"] = benchmark::Counter(longestDraw);

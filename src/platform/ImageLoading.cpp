@@ -23,6 +23,7 @@ constexpr qint64 kMostPixels = 128'000'000;
 constexpr int kLargestAllocationInMegabytes = 256;
 
 std::atomic_int sideLimit = kLargestSide;
+std::atomic_int decodeCount = 0;
 
 Failure unreadable(const QString& why)
 {
@@ -149,8 +150,14 @@ Result<QImage> readImage(const QString& address, int largestSide)
     return decodeNamed(address, readFile(address), largestSide);
 }
 
+int decodedPictures()
+{
+    return decodeCount;
+}
+
 Result<QImage> decodeImage(const QByteArray& bytes, int largestSide)
 {
+    ++decodeCount;
     static std::once_flag limitSet;
     std::call_once(limitSet, QImageReader::setAllocationLimit, kLargestAllocationInMegabytes);
 

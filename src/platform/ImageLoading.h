@@ -28,6 +28,9 @@ void loadImageFromPath(const QString& path, QObject* context, Callback<QImage> d
 /// Fetches what lies at an application, storage or web address.
 void loadBytes(const QString& address, QObject* context, Callback<QByteArray> done);
 
+/// How many pictures were decoded so far, for finding work done twice.
+int decodedPictures();
+
 /// These two work on the calling thread, so they take no web address.
 Result<QImage> readImage(const QString& address, int largestSide = kAnySide);
 Result<QImage> decodeImage(const QByteArray& bytes, int largestSide = kAnySide);

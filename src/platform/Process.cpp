@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sys/eventfd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -14,6 +15,7 @@ namespace {
 
 const VitalStep* currentStep = nullptr;
 int terminationEvent = -1;
+std::atomic_int releases = 0;  ///< Made on whichever thread finished the work.
 
 void failIfFatal(QtMsgType type, const QMessageLogContext&, const QString&)
 {
@@ -41,7 +43,13 @@ void endWithError(const QString& message)
 
 void releaseFreedMemory()
 {
+    ++releases;
     ::malloc_trim(0);
+}
+
+int freedMemoryReleases()
+{
+    return releases;
 }
 
 void quitOnTermination()

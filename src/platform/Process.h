@@ -18,6 +18,8 @@ void printError(const QString& message);
 /// Gives the system back the memory that has been freed, which the allocator would otherwise keep for later:
 /// after a step that needed much of it only for a while, such as checking a large database.
 void releaseFreedMemory();
+/// How many times that was done, for tests.
+int freedMemoryReleases();
 
 /// From now on, the first SIGINT, SIGTERM or SIGHUP ends the event loop, so that pending writes are finished.
 /// Call it once the application object exists.

@@ -1,6 +1,8 @@
 #include "display/Colors.h"
 #include "display/QuadBatch.h"
 #include "display/Snapshot.h"
+#include "display/assets/TextureAtlas.h"
+#include "display/assets/TextureLoading.h"
 #include "display/filters/ColorMatrixFilter.h"
 #include "display/filters/ShadowFilter.h"
 #include "display/gpu/Painter.h"
@@ -11,8 +13,11 @@
 #include "display/shapes/Ring.h"
 #include "display/text/TextField.h"
 #include "platform/ImageLoading.h"
+#include "platform/Process.h"
+#include "platform/Storage.h"
 #include "support/display/TestStage.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace pictureboard {
@@ -300,21 +305,73 @@ TEST_F(Render, APictureMadeBeforeOpenGlToldItsLimitShowsWholeAtItsSize)
     expectPixels({{{101, 51}, kRed}, {{200, 150}, kBlue}, {{298, 248}, kRed}}, 40);
 }
 
-TEST_F(Render, APictureFromAFileIsReadFromItAgainAfterTheContextIsLost)
+TEST_F(Render, APictureFromAFileAndItsHalfKeepNoPixelsAndAreReadFromItAgainAfterTheContextIsLost)
 {
     const QString address = "assets/symbols/1x/01/01_00.png";
     const auto pixels = readImage(address);
     ASSERT_TRUE(pixels);
+    const qint64 held = heldPixelBytes();
     const Texture picture = Texture::fromFile(*pixels, address);
     addAt<Image>({10, 10}, picture);
     addAt<Image>({200, 10}, picture)->setScale(0.3);
+    addAt<Image>({300, 10}, picture)->setScale(0.2);
     const QImage before = screenshot();
+    EXPECT_EQ(heldPixelBytes(), held);
 
     loseContext();
-    screenshot();  // The half, which holds its pixels, stands in while the file is read.
 
     EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
+    EXPECT_EQ(heldPixelBytes(), held);
     EXPECT_EQ(picture.image(), *pixels);
+}
+
+TEST_F(Render, TheRegionsOfAnAtlasKeepNoPixelsAndTheAtlasIsReadOnceForAllOfThemAfterTheContextIsLost)
+{
+    const qint64 held = heldPixelBytes();
+    const auto atlas = TextureAtlas::read("assets/icons/1x/controls.png", "assets/icons/1x/controls.xml");
+    ASSERT_TRUE(atlas);
+    ASSERT_GT(atlas->regions().size(), 40);
+    for (int index = 0; const auto& region : atlas->regions()) {
+        const QPoint cell(index % 10, index / 10);
+        auto* image = addAt<Image>({cell.x() * 40.0, cell.y() * 35.0}, region.texture);
+        image->setScale(index++ % 2 == 0 ? 0.4 : 1);
+    }
+    const QImage before = screenshot();
+    EXPECT_EQ(heldPixelBytes(), held);
+
+    const int decoded = decodedPictures();
+    loseContext();
+
+    EXPECT_EQ(differingShare(screenshot(), before, 1), 0);
+    EXPECT_EQ(decodedPictures(), decoded + 1);
+    EXPECT_EQ(heldPixelBytes(), held);
+}
+
+TEST_F(Render, WhatTheWorkersFreedGoesBackToTheSystemOnceABurstOfPicturesIsOnTheGpu)
+{
+    constexpr int kPictures = 12;
+    std::vector<Texture> textures;
+    for (int index = 0; index < kPictures; ++index) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        solidImage({100, 100}, QColor::fromHsv(index * 30, 200, 200)).save(&buffer, "PNG");
+        const QString address = storageAddress(QString("burst/%1.png").arg(index));
+        ASSERT_TRUE(writeFile(address, bytes));
+        loadTexture(address, &stage(), [&](const Result<Texture>& texture) { textures.push_back(*texture); });
+    }
+    ASSERT_TRUE(advanceUntil([&] { return std::ssize(textures) == kPictures; }, 10));
+    const int released = freedMemoryReleases();
+    for (int index = 0; const Texture& texture : textures)
+        addAt<Image>({index++ * 30.0, 0}, texture);
+    screenshot();
+    advance(0.5);
+    addAt<Image>({0, 150}, textures.front())->setScale(0.3);
+    screenshot();
+    EXPECT_EQ(freedMemoryReleases(), released) << "not while pictures still come";
+
+    advance(1.5);
+    EXPECT_EQ(freedMemoryReleases(), released + 1);
 }
 
 TEST_F(Render, APictureFromAFileThatGrowsIsReadFromItAgainAndShowsSharp)

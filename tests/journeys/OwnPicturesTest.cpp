@@ -10,6 +10,7 @@
 #include "data/LoadData.h"
 #include "data/stores/OwnSymbols.h"
 #include "elements/Picture.h"
+#include "platform/ImageLoading.h"
 #include "platform/Storage.h"
 #include "support/app/Journey.h"
 #include "support/data/LoadedData.h"
@@ -77,6 +78,26 @@ TEST_F(OwnPictures, ADrawingStaysWhereItWasDrawnAndReopensWithItsBoard)
     EXPECT_LT(length(onlyPicture().position() - drawn.center()), 1);
     EXPECT_THAT(pixel({350, 300}), IsNearColor(paint, 8));
     EXPECT_LT(differingShare(screenshot(), finished, 8), 0.001) << "stamps and all";
+}
+
+TEST(Strokes, AStrokeReadsNoFileEvenInALineThatTheLineDialogShowed)
+{
+    Journey app({.size = {2560, 1600}});
+    ASSERT_EQ(Main::APP_SCALE, 2)
+        << "where the line dialog shows the very pictures that lines are painted with";
+    app.pick(MenuCommand::Drawing);
+    app.tapIcon("btn_draw");
+    app.waitForSlide();
+    app.screenshot();  // The dialog draws the line textures, which then need not keep their pixels.
+    app.tapIcon("tex_3");
+    app.waitForSlide();
+    app.tapText(loc("SAVE"));
+    app.waitForSlide();
+
+    const int decoded = decodedPictures();
+    app.drag({200, 300}, {500, 300});
+    app.drag({200, 400}, {500, 400});
+    EXPECT_EQ(decodedPictures(), decoded);
 }
 
 TEST_F(OwnPictures, LeavingTheDrawingScreenEmptyOrByTheBackKeyOnlyBringsTheMenuBack)

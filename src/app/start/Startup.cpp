@@ -13,6 +13,7 @@
 #include "display/assets/TextureAtlas.h"
 #include "display/text/FontLibrary.h"
 #include "display/time/Clock.h"
+#include "drawing/strokes/TextureLine.h"
 #include "platform/Background.h"
 #include "platform/ImageLoading.h"
 #include "platform/Storage.h"
@@ -216,6 +217,7 @@ void Startup::loadAssets()
             m_preloader->setProgress(ratio);
     };
     assets().load({iconFolder(), kParticleFolder}, this, progress, [this](const Result<>& loaded) {
+        holdLinePaints();
         m_assetsLoaded = loaded;
         if (m_preloader)
             assetsLoaded(loaded);

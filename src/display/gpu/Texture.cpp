@@ -3,8 +3,10 @@
 #include "display/Bitmaps.h"
 #include "display/Stage.h"
 #include "display/gpu/Gpu.h"
+#include "display/time/Clock.h"
 #include "platform/Background.h"
 #include "platform/ImageLoading.h"
+#include "platform/Process.h"
 #include "platform/Storage.h"
 
 #include <QCoreApplication>
@@ -15,8 +17,11 @@ namespace pictureboard {
 namespace {
 
 constexpr int kSmallestReducedSide = 8;
+/// How long no picture has to let go of its pixels for a burst of them, as when a board opens, to be over.
+constexpr double kUploadsPause = 1;
 
 std::atomic<int> liveCount = 0;
+std::atomic<qint64> heldBytes = 0;
 
 QImage fitForUpload(QImage image)
 {
@@ -27,17 +32,37 @@ QImage fitForUpload(QImage image)
     return image;
 }
 
+/// Most pixels were decoded on workers, and what they free lies in the workers' heaps, which keep it for
+/// their next work. Once a burst is over it goes back to the system.
+void releaseWhenUploadsPause()
+{
+    static Job pending;
+    pending.stop();
+    pending = wallClock().delayCall(QCoreApplication::instance(), kUploadsPause, releaseFreedMemory);
+}
+
 }  // namespace
 
 struct Texture::Data {
     Data() { ++liveCount; }
-    ~Data() { --liveCount; }
+    ~Data()
+    {
+        --liveCount;
+        heldBytes -= pixels.sizeInBytes();
+    }
     Q_DISABLE_COPY_MOVE(Data)
 
+    void keep(QImage image)
+    {
+        heldBytes += image.sizeInBytes() - pixels.sizeInBytes();
+        pixels = std::move(image);
+    }
+    bool rereadable() const { return reread != nullptr; }
+
     QSize size;
-    QImage pixels;  ///< Null once they are on the GPU, where `rereadable`.
+    QImage pixels;  ///< Null once they are on the GPU, where `rereadable`. Set through `keep`.
     QString origin;
-    bool rereadable = false;  ///< `origin` is a file that gives the pixels again.
+    Reread reread;  ///< Null where the pixels are kept.
     bool rereading = false;
     bool fileLost = false;  ///< It gave no picture of this size when it was read again.
     bool opaque = false;
@@ -51,12 +76,17 @@ int liveTextures()
     return liveCount;
 }
 
+qint64 heldPixelBytes()
+{
+    return heldBytes;
+}
+
 Texture::Texture(const QImage& image, const QString& origin)
 {
     if (image.isNull())
         return;
     m_data = std::make_shared<Data>();
-    m_data->pixels = fitForUpload(image);
+    m_data->keep(fitForUpload(image));
     m_data->origin = origin;
     m_data->size = m_data->pixels.size();
     m_data->opaque = m_data->pixels.format() == QImage::Format_RGBX8888;
@@ -64,10 +94,26 @@ Texture::Texture(const QImage& image, const QString& origin)
 
 Texture Texture::fromFile(const QImage& image, const QString& address)
 {
-    Texture texture(image, address);
+    if (!isRereadable(address))
+        return Texture(image, address);
+    const auto reread = [address] {
+        const auto again = readImage(address);
+        return again ? *again : QImage();
+    };
+    return rereadable(image, reread, address);
+}
+
+Texture Texture::rereadable(const QImage& image, Reread reread, const QString& origin)
+{
+    Texture texture(image, origin);
     if (texture)
-        texture.m_data->rereadable = !isWebAddress(address) && localPath(address).has_value();
+        texture.m_data->reread = std::move(reread);
     return texture;
+}
+
+bool Texture::isRereadable(const QString& address)
+{
+    return !isWebAddress(address) && localPath(address).has_value();
 }
 
 Texture::Texture(const Weak& weak)
@@ -90,11 +136,11 @@ QSize Texture::size() const
 
 QImage Texture::image() const
 {
-    if (!m_data || !m_data->pixels.isNull() || !m_data->rereadable)
+    if (!m_data || !m_data->pixels.isNull() || !m_data->rereadable())
         return m_data ? m_data->pixels : QImage();
     // The file may have gone since: then it gives a transparent picture of its size.
-    const auto again = readImage(m_data->origin);
-    QImage pixels = again ? fitForUpload(*again) : QImage();
+    const QImage again = m_data->reread();
+    QImage pixels = again.isNull() ? QImage() : fitForUpload(again);
     if (pixels.size() != size()) {
         pixels = QImage(size(), QImage::Format_RGBA8888_Premultiplied);
         pixels.fill(Qt::transparent);
@@ -109,9 +155,9 @@ QString Texture::origin() const
 
 void Texture::holdPixels() const
 {
-    if (m_data && m_data->rereadable) {
-        m_data->pixels = image();
-        m_data->rereadable = false;
+    if (m_data && m_data->rereadable()) {
+        m_data->keep(image());
+        m_data->reread = nullptr;
     }
 }
 
@@ -122,7 +168,7 @@ bool Texture::isOpaque() const
 
 bool Texture::hasPixels() const
 {
-    return !m_data->pixels.isNull() || m_data->rereadable;
+    return !m_data->pixels.isNull() || m_data->rereadable();
 }
 
 PageSlot& Texture::slot() const
@@ -141,7 +187,9 @@ PageSlot& Texture::slot() const
         outline();
         slot = currentGpu().pages().take(pixels.size());
         slot->upload(pixels);
-        m_data->pixels = m_data->rereadable ? QImage() : pixels;
+        m_data->keep(m_data->rereadable() ? QImage() : pixels);
+        if (m_data->rereadable())
+            releaseWhenUploadsPause();
     }
     return *slot;
 }
@@ -162,8 +210,9 @@ const Texture& Texture::reducedFor(double pixelsPerTexel) const
 {
     if (pixelsPerTexel > 0.5 + 1e-6 || !hasPixels() || std::min(width(), height()) <= kSmallestReducedSide) {
         // A picture that only its half showed of until now grows: the half stands in while its file is read.
-        const bool uploaded = m_data->slot && m_data->slot->isValid();
-        if (m_data->half && m_data->pixels.isNull() && m_data->rereadable && !uploaded) {
+        // A half that would have to be read itself does not: the picture is read at once, and only once.
+        if (m_data->half && m_data->pixels.isNull() && m_data->rereadable() && !isUploaded() &&
+            (m_data->half.isUploaded() || !m_data->half.m_data->pixels.isNull())) {
             if (!m_data->fileLost)
                 readAgainLater();
             return m_data->half;
@@ -171,34 +220,49 @@ const Texture& Texture::reducedFor(double pixelsPerTexel) const
         return *this;
     }
     if (!m_data->half) {
-        m_data->half = Texture(image().scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        if (m_data->rereadable)
-            m_data->pixels = QImage();
+        const QImage half = image().scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (m_data->rereadable()) {
+            // The half is made again the same way from what the whole gives again.
+            m_data->half = rereadable(half, [whole = m_data->reread, size = size()] {
+                const QImage again = whole();
+                const QImage pixels = again.isNull() ? QImage() : fitForUpload(again);
+                return pixels.size() == size
+                           ? pixels.scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           : QImage();
+            });
+            m_data->keep({});
+        } else {
+            m_data->half = Texture(half);
+        }
     }
     return m_data->half.reducedFor(pixelsPerTexel * 2);
+}
+
+bool Texture::isUploaded() const
+{
+    return m_data->slot && m_data->slot->isValid();
 }
 
 void Texture::readAgainLater() const
 {
     if (std::exchange(m_data->rereading, true))
         return;
-    const auto arrived = [data = weak()](const Result<QImage>& again) {
+    const auto arrived = [data = weak()](const QImage& again) {
         const auto held = data.lock();
         if (!held)
             return;
         held->rereading = false;
-        QImage pixels = again ? fitForUpload(*again) : QImage();
+        QImage pixels = again.isNull() ? QImage() : fitForUpload(again);
         if (pixels.size() != held->size) {
             // The file has changed or gone: the half is all there is.
             held->fileLost = true;
             return;
         }
-        held->pixels = std::move(pixels);
+        held->keep(std::move(pixels));
         if (hasStage())
             currentStage().requestFrame();
     };
-    runInBackground(
-        QCoreApplication::instance(), [address = m_data->origin] { return readImage(address); }, arrived);
+    runInBackground(QCoreApplication::instance(), m_data->reread, arrived);
 }
 
 }  // namespace pictureboard

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPolygonF>
 
+#include <functional>
 #include <memory>
 
 namespace pictureboard {
@@ -17,6 +18,8 @@ class Texture {
 public:
     /// Finds a texture again for as long as somebody else holds it.
     using Weak = std::weak_ptr<Data>;
+    /// Gives the pixels of a picture again, on any thread: null where they cannot be had any more.
+    using Reread = std::function<QImage()>;
 
     Texture() = default;
     /// A picture too large for the GPU is scaled down. `origin` tells where it came from, for messages: the
@@ -26,6 +29,10 @@ public:
     /// A picture read from a file of the application or storage folder. Once it is on the GPU its pixels are
     /// not kept: they are read from the file again where they are needed, as after the context was lost.
     static Texture fromFile(const QImage& image, const QString& address);
+    /// The same for a picture whose pixels `reread` gives again, such as a region of a file.
+    static Texture rereadable(const QImage& image, Reread reread, const QString& origin = {});
+    /// Whether an address names a file of the application or storage folder, which can be read again.
+    static bool isRereadable(const QString& address);
 
     explicit operator bool() const { return m_data != nullptr; }
     bool operator==(const Texture&) const = default;
@@ -56,6 +63,7 @@ private:
     const QPolygonF& outline() const;
     /// The copy that looks best at this many pixels to a texel: halved until no texels are skipped.
     const Texture& reducedFor(double pixelsPerTexel) const;
+    bool isUploaded() const;
     /// Reads the pixels from the file on a worker, and asks for a frame when they have come.
     void readAgainLater() const;
 
@@ -64,5 +72,7 @@ private:
 
 /// How many textures exist, for finding leaks.
 int liveTextures();
+/// How many bytes of pixels textures keep in main memory, for finding copies of what the GPU holds.
+qint64 heldPixelBytes();
 
 }  // namespace pictureboard

@@ -51,4 +51,10 @@ void TextureLine::update()
     setGeometry(lineMesh(smoothed(points()), m_shape));
 }
 
+void holdLinePaints()
+{
+    for (const QString& name : assets().textureNames(kLineTexturePrefix))
+        assets().texture(name).holdPixels();
+}
+
 }  // namespace pictureboard

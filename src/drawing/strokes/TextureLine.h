@@ -21,4 +21,8 @@ private:
     LineShape m_shape;
 };
 
+/// Keeps the pixels of the assets that lines are painted with, which a line reads each time it is given a
+/// style, so that starting a stroke reads no file.
+void holdLinePaints();
+
 }  // namespace pictureboard
