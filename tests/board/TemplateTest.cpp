@@ -11,8 +11,10 @@
 #include "support/board/TestBoard.h"
 #include "support/data/Editions.h"
 #include "support/platform/FullDisk.h"
+#include "support/platform/Waiting.h"
 #include "support/services/StandInSite.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace pictureboard {
@@ -225,6 +227,48 @@ TEST_F(Templates, RowsClearWhatWasAddedWhileTheyWereRead)
         EXPECT_FALSE(meanwhile) << "it lies under the template";
         EXPECT_FALSE(board->sceneElements().empty());
     }
+}
+
+TEST_F(Templates, ALargeBoardComesBackOverSeveralFramesAndTakesTouchesMeanwhile)
+{
+    // Photos of their own, each read and decoded by itself.
+    constexpr int kElements = 150;
+    for (int index = 0; index < kElements; ++index) {
+        const QString address = storageAddress(QString("mysymbols/photo%1.png").arg(index));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        solidImage({40, 40}, QColor::fromHsv(index, 160, 220)).save(&buffer, "PNG");
+        ASSERT_TRUE(writeFile(address, png));
+        place<Picture>(QPointF(100 + index % 15 * 60, 100 + index / 15 * 60), address);
+    }
+    std::vector<QPointF> positions;
+    for (const Element* element : board->sceneElements())
+        positions.push_back(element->position());
+    ASSERT_TRUE(save());
+    board->removeAllFromScene();
+    settle();
+
+    loader->open(sampleOf(LoadData::userTemplates.first()));
+    ASSERT_TRUE(waitUntil([&] { return !board->sceneElements().empty(); }));
+    const std::vector<Element*> early = board->sceneElements();
+    ASSERT_LT(early.size(), kElements);
+    // A finger drags the topmost element that has come, and the user adds another.
+    Element* dragged = early.back();
+    const QPointF start = grabPointOnStage(dragged);
+    for (const TouchReport& touch :
+         {TouchReport{0, TouchPhase::Began, start}, TouchReport{0, TouchPhase::Moved, start + QPointF(30, 0)},
+          TouchReport{0, TouchPhase::Ended, start + QPointF(30, 0)}})
+        stage().touches().process({&touch, 1});
+    const Guard<Element> added = placeBlock({500, 500, 50, 50}, Qt::blue);
+    settle();
+
+    const std::vector<Element*> elements = board->sceneElements();
+    ASSERT_EQ(elements.size(), kElements + 1);
+    EXPECT_EQ(elements.back(), added.get()) << "what the user added stays on top";
+    positions[early.size() - 1] += QPointF(30, 0);
+    for (int index = 0; index < kElements; ++index)
+        EXPECT_EQ(elements[index]->position(), positions[index]) << index;
 }
 
 TEST_F(Templates, APublishedBoardComesBackFromTheSiteWithTheSamePixels)

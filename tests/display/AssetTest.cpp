@@ -2,10 +2,13 @@
 #include "display/assets/TextureLoading.h"
 #include "display/gpu/ShelfPacker.h"
 #include "display/time/Random.h"
+#include "platform/Background.h"
 #include "platform/Storage.h"
 #include "support/display/TestStage.h"
 #include "support/platform/TemporaryHome.h"
 #include "support/platform/Waiting.h"
+
+#include <QBuffer>
 
 namespace pictureboard {
 namespace {
@@ -88,6 +91,32 @@ TEST(TextureLoading, SharesOneTextureForAsLongAsItIsHeld)
     textures.clear();
     EXPECT_FALSE(loadedTexture(kSymbol));
     EXPECT_FALSE(await<Texture>(std::bind_front(loadTexture, "assets/none.png")));
+}
+
+TEST(TextureLoading, PicturesThatArriveTogetherAreHandedOverAFramesWorthAtATime)
+{
+    const TemporaryHome home;
+    constexpr int kPictures = 30;
+    for (int index = 0; index < kPictures; ++index) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        solidImage({400, 400}, QColor::fromHsv(index * 10, 160, 220)).save(&buffer, "PNG");
+        ASSERT_TRUE(writeFile(QString("app-storage:/art/photo%1.png").arg(index), png));
+    }
+    QObject context;
+    std::vector<Texture> textures;
+    for (int index = 0; index < kPictures; ++index)
+        loadTexture(QString("app-storage:/art/photo%1.png").arg(index), &context,
+                    [&](Result<Texture> texture) { textures.push_back(*texture); });
+
+    // All of them are decoded before any is delivered.
+    sharedWorkers().finish();
+    QCoreApplication::processEvents();
+    EXPECT_GT(textures.size(), 0U);
+    EXPECT_LT(textures.size(), kPictures / 2);
+    waitForPendingWork();
+    EXPECT_EQ(textures.size(), kPictures);
 }
 
 TEST(TextureAtlas, DistrustsItsDescription)

@@ -5,6 +5,7 @@
 #include "display/assets/TextureLoading.h"
 #include "display/filters/ColorMatrixFilter.h"
 #include "display/filters/ShadowFilter.h"
+#include "display/gpu/Coverage.h"
 #include "display/gpu/Painter.h"
 #include "display/gpu/RenderTexture.h"
 #include "display/particles/ParticleSystem.h"
@@ -149,6 +150,103 @@ TEST_F(Render, ManyTexturesShareOneDrawCallAndHiddenLayersCostNone)
     currentGpu().statistics() = {};
     screenshot();
     EXPECT_EQ(currentGpu().statistics().drawCalls, 2);
+}
+
+/// Sends what was drawn before it to the GPU, so that nothing drawn later can hide it.
+class Flush : public DisplayObject {
+public:
+    QRectF boundsUnder(const QTransform&) const override { return {}; }
+    void render(Painter& painter) override { painter.flush(); }
+};
+
+TEST(Coverage, OnlyTilesWhollyUnderAPolygonAreHidden)
+{
+    constexpr int kTile = Coverage::kTile;
+    const QPolygonF square(QRectF(16, 16, 64, 64));
+    const QPolygonF turned = QTransform().translate(48, 48).rotate(45).translate(-48, -48).map(square);
+    const QRect everywhere(0, 0, 400, 300);
+    struct Case {
+        QPolygonF hidden;
+        QRect clip;
+        QRect asked;
+        QRect shown;
+    };
+    const Case cases[] = {
+        {square, everywhere, QRect(20, 20, 50, 50), {}},
+        {square, everywhere, QRect(10, 30, 30, 10), QRect(10, 30, 6, 10)},
+        {square, everywhere, QRect(16, 16, 65, 64), QRect(80, 16, 1, 64)},
+        {square, QRect(0, 0, 400, 40), QRect(20, 20, 50, 50), QRect(20, 40, 50, 30)},
+        // Of a diamond, the tiles along its edges still show.
+        {turned, everywhere, QRect(44, 44, 8, 8), {}},
+        {turned, everywhere, QRect(16, 16, 64, 64), QRect(16, 16, 64, 64)},
+        {turned, everywhere, QRect(48 - kTile, 0, 2 * kTile, 2 * kTile),
+         QRect(48 - kTile, 0, 2 * kTile, 2 * kTile)},
+    };
+    for (const auto& [hidden, clip, asked, shown] : cases) {
+        Coverage coverage({400, 300});
+        coverage.hide(hidden, clip);
+        EXPECT_EQ(coverage.showing(asked), shown) << asked.x() << ", " << asked.y();
+    }
+}
+
+TEST_F(Render, WhatAnOpaquePictureHidesCostsNothingAndThePictureStaysTheSame)
+{
+    // Under two photos, one upright and one turned, lies what a board holds: a picture with transparent
+    // parts, a faded one, one clipped and one that erases. Only where asked, also what must still be drawn: a
+    // photo that shows in part, and what lies under a faded picture or one that adds.
+    const auto photo = [](QSize size, Rgb color) {
+        QImage image = solidImage(size, toQColor(color));
+        QPainter(&image).fillRect(0, 0, size.width() / 4, size.height(), toQColor(kBlue));
+        return Texture(image);
+    };
+    const auto lower = [&](bool showing) {
+        addAt<Image>({110, 60}, Texture(disc(60, kGreen)));
+        addAt<Image>({150, 90}, Texture(disc(50, kRed)))->setAlpha(0.5);
+        auto* clipped = addAt<Container>({100, 100});
+        clipped->setClipRect(QRectF(0, 0, 40, 30));
+        clipped->add<Image>(photo({80, 80}, 0x808000));
+        addAt<Quad>({120, 110}, QSizeF(30, 30), kBlack)->setBlendMode(BlendMode::Erase);
+        addAt<Image>({240, 100}, Texture(disc(30, kGreen)))->setRotation(0.5);
+        if (showing) {
+            addAt<Image>({60, 40}, photo({90, 90}, 0x00C0C0))->setRotation(0.2);
+            addAt<Quad>({296, 196}, QSizeF(24, 24), kRed);
+            addAt<Quad>({296, 46}, QSizeF(16, 16), kGreen);
+        }
+    };
+    const auto upper = [&] {
+        addAt<Image>({96, 48}, photo({128, 104}, 0xC0C000));
+        auto* turned = addAt<Image>({200, 80}, photo({120, 120}, 0xC000C0));
+        turned->setPivot({60, 60});
+        turned->setRotation(0.3);
+        addAt<Image>({280, 180}, photo({64, 64}, kBlue))->setAlpha(0.75);
+        addAt<Quad>({288, 40}, QSizeF(32, 32), kBlue)->setBlendMode(BlendMode::Add);
+    };
+    const auto drawCalls = [&] {
+        currentGpu().statistics() = {};
+        screenshot();
+        return currentGpu().statistics().drawCalls;
+    };
+    const auto restart = [&] {
+        stage().disposeChildren();
+        settle();
+    };
+
+    upper();
+    const int alone = drawCalls();
+    restart();
+    lower(false);
+    upper();
+    EXPECT_EQ(drawCalls(), alone);
+
+    restart();
+    lower(true);
+    upper();
+    const QImage shot = screenshot();
+    restart();
+    lower(true);
+    stage().add<Flush>();
+    upper();
+    EXPECT_EQ(differingShare(shot, screenshot()), 0);
 }
 
 TEST_F(Render, APictureShownSmallIsAveragedNotSampled)

@@ -7,7 +7,10 @@
 #include "data/Loc.h"
 #include "data/Main.h"
 #include "data/stores/Templates.h"
+#include "display/FramePacing.h"
 #include "services/site/WebTemplate.h"
+
+#include <QElapsedTimer>
 
 namespace pictureboard {
 
@@ -28,11 +31,35 @@ void TemplateLoader::open(const TemplateSample& sample)
     readTemplate(sample, load, [this, sample](const Result<QList<ElementRow>>& rows) {
         if (!rows || rows->isEmpty())
             return;
-        // What the user has added while the rows were read goes too, and with it this load, which ends here.
+        // What the user has added while the rows were read goes too, and with it this load. What is left to
+        // do is building the elements, which the next clear abandons in the same way.
         m_board.removeAllFromScene();
-        for (const ElementRow& row : *rows)
-            m_board.addChild(buildElement({stretchedToStage(row, sample)}));
+        m_load = new Disposable(this);
+        auto building = std::make_shared<Building>(sample, *rows);
+        build(m_load, building);
     });
+}
+
+void TemplateLoader::build(QObject* load, const std::shared_ptr<Building>& building)
+{
+    // A large board would hold up a frame for as long as all its elements take to make: a few milliseconds'
+    // worth goes in each frame, and the board takes touches in between.
+    constexpr qint64 kSliceNs = 6'000'000;
+
+    QElapsedTimer slice;
+    slice.start();
+    do {
+        const ElementRow row = stretchedToStage(building->rows[building->built.size()], building->sample);
+        // What the user adds meanwhile stays on top.
+        const auto below =
+            std::ranges::find_if(building->built | std::views::reverse,
+                                 [](const QPointer<Element>& element) { return bool(element); });
+        const int index = below == building->built.rend() ? 1 : m_board.childIndex(*below) + 1;
+        building->built.emplace_back(m_board.addChild(buildElement({row}), index));
+    } while (std::ssize(building->built) < building->rows.size() && slice.nsecsElapsed() < kSliceNs);
+
+    if (std::ssize(building->built) < building->rows.size())
+        afterNextFrame(load, [this, load, building] { build(load, building); });
 }
 
 void TemplateLoader::open(const WebTemplateSample& sample)

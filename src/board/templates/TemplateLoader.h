@@ -1,13 +1,17 @@
 #pragma once
 
+#include "data/records/ElementRow.h"
 #include "data/records/TemplateRows.h"
 #include "platform/Disposable.h"
 #include "services/site/WebItem.h"
+
+#include <QPointer>
 
 namespace pictureboard {
 
 class Board;
 class BoardBackground;
+class Element;
 
 /// Replaces the board and its background by a template's, and notes in Main::TEMPLATE which user template is
 /// open. Clearing the board abandons a load that is under way, and so does opening another template.
@@ -24,8 +28,23 @@ public:
     void open(const WebTemplateSample& sample);
 
 private:
+    /// A user template's rows, as they become elements.
+    struct Building {
+        Building(const TemplateSample& sample, const QList<ElementRow>& rows)
+            : sample(sample)
+            , rows(rows)
+        {
+        }
+
+        TemplateSample sample;
+        QList<ElementRow> rows;
+        std::vector<QPointer<Element>> built;  ///< In the rows' order.
+    };
+
     /// Empties the board, and gives the context of the new load.
     QObject* begin(const QString& bgimage, const std::optional<QString>& userUid);
+    /// Makes the next of the rows into elements, and the rest after the next frame.
+    void build(QObject* load, const std::shared_ptr<Building>& building);
 
     Board& m_board;
     BoardBackground& m_background;

@@ -1,11 +1,13 @@
 #include "display/assets/TextureLoading.h"
 
+#include "display/FramePacing.h"
 #include "platform/Background.h"
 #include "platform/Disposable.h"
 #include "platform/ImageLoading.h"
 
 #include <QCoreApplication>
 
+#include <deque>
 #include <map>
 
 namespace pictureboard {
@@ -76,6 +78,58 @@ private:
     std::map<QString, Entry> m_entries;
 };
 
+/// Decoded pictures reach the GPU in the frame that first draws them. A board that opens gets them all at
+/// once, so they are handed over a frame's worth at a time: the rest wait for the frames that follow.
+class Arrivals {
+public:
+    void add(QObject* load, qint64 pixels, std::function<void()> handOver)
+    {
+        m_waiting.push_back({load, pixels, std::move(handOver)});
+        handOverSome();
+    }
+
+private:
+    /// About what a software renderer sends to the GPU in a few milliseconds.
+    static constexpr qint64 kPixelsPerFrame = 2'000'000;
+
+    struct Arrival {
+        Guard<> load;
+        qint64 pixels;
+        std::function<void()> handOver;
+    };
+
+    void handOverSome()
+    {
+        // However large, one picture goes in each frame.
+        while (!m_waiting.empty() &&
+               (m_handedOver == 0 || m_handedOver + m_waiting.front().pixels <= kPixelsPerFrame)) {
+            const Arrival arrival = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            if (!arrival.load)
+                continue;
+            m_handedOver += arrival.pixels;
+            arrival.handOver();
+        }
+        // A wait that went with the application is not waited for.
+        if (!m_context) {
+            m_context = new QObject(QCoreApplication::instance());
+            m_waitsForFrame = false;
+        }
+        if (m_handedOver > 0 && !std::exchange(m_waitsForFrame, true))
+            afterNextFrame(m_context, [this] {
+                m_waitsForFrame = false;
+                m_handedOver = 0;
+                handOverSome();
+            });
+    }
+
+    std::deque<Arrival> m_waiting;
+    qint64 m_handedOver = 0;  ///< Pixels since the last frame.
+    bool m_waitsForFrame = false;
+    QPointer<QObject> m_context;
+};
+
+Arrivals arrivals;
 SharedLoads<Texture, Texture::Weak> textures;
 SharedLoads<SharedAtlas, SharedAtlas::weak_type> atlases;
 
@@ -97,8 +151,12 @@ void cutAtlas(const QImage& picture, const QString& pictureAddress, const QStrin
 void loadTexture(const QString& address, QObject* context, Callback<Texture> done)
 {
     textures.request(address, context, std::move(done), [&](QObject* load, const Callback<Texture>& finish) {
-        loadImage(address, load, [finish, address](Result<QImage> image) {
-            finish(image ? Result(Texture::fromFile(*image, address)) : image.failure());
+        loadImage(address, load, [load, finish, address](const Result<QImage>& image) {
+            if (!image)
+                return finish(image.failure());
+            const qint64 pixels = qint64(image->width()) * image->height();
+            arrivals.add(load, pixels,
+                         [finish, address, image] { finish(Texture::fromFile(*image, address)); });
         });
     });
 }

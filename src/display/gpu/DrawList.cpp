@@ -1,7 +1,11 @@
 #include "display/gpu/DrawList.h"
 
+#include "display/gpu/Coverage.h"
+
 #include <QMatrix4x4>
 #include <QOpenGLShaderProgram>
+
+#include <ranges>
 
 namespace pictureboard {
 namespace {
@@ -53,11 +57,26 @@ DrawList::DrawList(const RenderTarget& target)
 {
 }
 
-void DrawList::addPolygon(const DrawState& state, std::span<const BatchVertex> corners, bool tinted)
+void DrawList::addPolygon(const DrawState& state, std::span<const BatchVertex> corners, bool tinted,
+                          bool hides)
 {
-    if (m_calls.empty() || m_calls.back().mesh || m_calls.back().state != state)
-        m_calls.push_back({state, static_cast<GLint>(m_vertices.size())});
+    // The outline of a picture with nothing in it has no corners.
+    if (corners.size() < 3)
+        return;
+    Drawing& drawing = m_drawings.emplace_back(Drawing{state, static_cast<GLint>(m_vertices.size())});
+    if (hides) {
+        for (const BatchVertex& corner : corners)
+            drawing.cover.append({corner.x, corner.y});
+    }
+    extendDrawing(corners, tinted);
+}
 
+void DrawList::extendDrawing(std::span<const BatchVertex> corners, bool tinted)
+{
+    if (corners.size() < 3 || m_drawings.empty())
+        return;
+    Drawing& drawing = m_drawings.back();
+    Q_ASSERT(!drawing.mesh);
     // Cutting off every second corner, round by round, gives fat triangles, which fill faster than a fan's
     // slivers.
     const size_t count = corners.size();
@@ -67,21 +86,23 @@ void DrawList::addPolygon(const DrawState& state, std::span<const BatchVertex> c
             m_vertices.insert(m_vertices.end(), {corners[index], corners[index + step], corners[third]});
         }
     }
-    Call& call = m_calls.back();
-    call.count = static_cast<GLsizei>(m_vertices.size()) - call.first;
-    call.tinted |= tinted;
+    drawing.count = static_cast<GLsizei>(m_vertices.size()) - drawing.first;
+    drawing.tinted |= tinted;
+    const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&BatchVertex::x));
+    const auto [top, bottom] = std::ranges::minmax(corners | std::views::transform(&BatchVertex::y));
+    drawing.bounds |= QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 void DrawList::addMesh(const DrawState& state, const MeshDraw& mesh)
 {
-    m_calls.push_back({.state = state, .mesh = mesh});
+    m_drawings.push_back({.state = state, .mesh = mesh});
 }
 
 void DrawList::restart(std::optional<QColor> background)
 {
     m_background = background;
     m_vertices.clear();
-    m_calls.clear();
+    m_drawings.clear();
 }
 
 void DrawList::submit()
@@ -98,12 +119,15 @@ void DrawList::submit()
         gl.glClear(GL_COLOR_BUFFER_BIT);
     }
 
+    skipHidden();
+    std::vector<BatchVertex> vertices;
+    const std::vector<Drawing> calls = mergeCalls(vertices);
     gpu.streamBuffer().ensure();
     gl.glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
-    gpu.fillBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_vertices)), GL_STREAM_DRAW);
+    gpu.fillBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
 
     const QMatrix4x4 projection = projectionOnto(m_target);
-    for (const Call& call : m_calls) {
+    for (const Drawing& call : calls) {
         applyBlendMode(gl, call.state.blendMode);
         applyClip(gl, call.state.clip, m_target);
         gl.glBindTexture(GL_TEXTURE_2D, call.state.texture);
@@ -116,7 +140,52 @@ void DrawList::submit()
     restart(std::nullopt);
 }
 
-void DrawList::issueBatch(const Call& call, const QMatrix4x4& projection)
+void DrawList::skipHidden()
+{
+    // Cutting a drawing down to a clip of its own parts it from its neighbours' draw call, which pays only
+    // when it saves this many pixels.
+    constexpr int kLeastSaving = 64 * 64;
+
+    if (std::ranges::none_of(m_drawings, [](const Drawing& drawing) { return !drawing.cover.isEmpty(); }))
+        return;
+    Coverage coverage(m_target.size);
+    for (Drawing& drawing : m_drawings | std::views::reverse) {
+        // A mesh's extent is not known here, so it is always drawn, and hides nothing.
+        if (drawing.mesh)
+            continue;
+        const QRect clip = drawing.state.clip;
+        const QRect area = drawing.bounds.toAlignedRect() & clip;
+        const QRect shown = coverage.showing(area);
+        const auto pixels = [](const QRect& rect) { return qint64(rect.width()) * rect.height(); };
+        if (shown.isEmpty() || pixels(area) - pixels(shown) >= kLeastSaving)
+            drawing.state.clip = shown;
+        // What it leaves out of its cover lies in tiles that are hidden already.
+        coverage.hide(drawing.cover, clip);
+    }
+}
+
+std::vector<DrawList::Drawing> DrawList::mergeCalls(std::vector<BatchVertex>& vertices) const
+{
+    std::vector<Drawing> calls;
+    vertices.reserve(m_vertices.size());
+    for (const Drawing& drawing : m_drawings) {
+        if (drawing.mesh) {
+            calls.push_back(drawing);
+            continue;
+        }
+        if (drawing.state.clip.isEmpty())
+            continue;
+        if (calls.empty() || calls.back().mesh || calls.back().state != drawing.state)
+            calls.push_back({drawing.state, static_cast<GLint>(vertices.size())});
+        const auto from = m_vertices.begin() + drawing.first;
+        vertices.insert(vertices.end(), from, from + drawing.count);
+        calls.back().count += drawing.count;
+        calls.back().tinted |= drawing.tinted;
+    }
+    return calls;
+}
+
+void DrawList::issueBatch(const Drawing& call, const QMatrix4x4& projection)
 {
     Gpu& gpu = currentGpu();
     const Shader& textured = call.tinted ? kTintShader : kTextureShader;

@@ -36,12 +36,20 @@ struct MeshDraw {
 };
 
 /// Drawings that wait to be sent to the GPU, merged into as few draw calls as their order allows.
+///
+/// A software renderer pays for every pixel, and a busy board lays many pictures over each other: what lies
+/// wholly under an opaque drawing above it in the same list is not drawn, and one that shows only in part is
+/// cut down to the box around what shows, where that saves enough. Both change no pixel.
 class DrawList {
 public:
     explicit DrawList(const RenderTarget& target);
 
-    /// Adds a convex polygon. `tinted` says whether any of its vertices is not opaque white.
-    void addPolygon(const DrawState& state, std::span<const BatchVertex> corners, bool tinted);
+    /// Starts a drawing with a convex polygon. `tinted` says whether any of its vertices is not opaque white.
+    /// One that `hides` leaves nothing of what lies below it, alpha included.
+    void addPolygon(const DrawState& state, std::span<const BatchVertex> corners, bool tinted,
+                    bool hides = false);
+    /// Adds a convex polygon to the drawing that was started last, which it does not help to hide anything.
+    void extendDrawing(std::span<const BatchVertex> corners, bool tinted);
     void addMesh(const DrawState& state, const MeshDraw& mesh);
 
     /// Forgets what has been added: something is about to cover it. The target starts from the colour, if
@@ -50,21 +58,30 @@ public:
     void submit();
 
 private:
-    struct Call {
+    /// Polygons that are drawn, hidden and cut down together; or the draw call that several of them share.
+    struct Drawing {
         DrawState state;
         GLint first = 0;
         GLsizei count = 0;
         bool tinted = false;
         std::optional<MeshDraw> mesh;
+        QRectF bounds;    ///< Of a batch's corners, in the target's pixels.
+        QPolygonF cover;  ///< Where a batch leaves nothing of what lies below.
     };
 
-    static void issueBatch(const Call& call, const QMatrix4x4& projection);
+    void addTriangles(std::span<const BatchVertex> corners);
+    /// Drops or cuts down what later drawings hide.
+    void skipHidden();
+    /// The draw calls, and the vertices that they read in order.
+    std::vector<Drawing> mergeCalls(std::vector<BatchVertex>& vertices) const;
+
+    static void issueBatch(const Drawing& call, const QMatrix4x4& projection);
     static void issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection);
 
     RenderTarget m_target;
     std::optional<QColor> m_background;
     std::vector<BatchVertex> m_vertices;
-    std::vector<Call> m_calls;
+    std::vector<Drawing> m_drawings;
 };
 
 }  // namespace pictureboard

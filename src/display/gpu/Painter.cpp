@@ -163,8 +163,8 @@ void Painter::addPolygon(const QTransform& placement, const QPolygonF& outline, 
     if (fill.opaque && !isUpright(placement))
         return addSmoothRect(placement, state, fill);
 
-    if (fill.opaque && m_state.alpha == 1 &&
-        (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::None)) {
+    const bool hides = hidesBelow(fill);
+    if (hides) {
         const QRectF box = placement.mapRect(kUnitSquare);
         if (box.width() * box.height() >= kLargeArea)
             state.blendMode = BlendMode::None;
@@ -175,7 +175,13 @@ void Painter::addPolygon(const QTransform& placement, const QPolygonF& outline, 
     QVarLengthArray<BatchVertex, 8> corners;
     for (const QPointF& unit : outline)
         corners.append(fill.vertex(placement.map(unit), unit, m_state.alpha));
-    m_list->addPolygon(state, corners, fill.color != kWhite || m_state.alpha < 1);
+    m_list->addPolygon(state, corners, fill.color != kWhite || m_state.alpha < 1, hides);
+}
+
+bool Painter::hidesBelow(const Fill& fill) const
+{
+    return fill.opaque && m_state.alpha == 1 &&
+           (m_state.blendMode == BlendMode::Normal || m_state.blendMode == BlendMode::None);
 }
 
 /// The edges of a turned photo would show steps: they fade out over one pixel instead.
@@ -191,10 +197,11 @@ void Painter::addSmoothRect(const QTransform& placement, const DrawState& state,
         outer[index] = fill.vertex(placement.map(unit + halfPixelOut), unit, 0);
     }
 
-    m_list->addPolygon(state, inner, true);
+    // Only the inside is opaque: the edges let what lies below show through.
+    m_list->addPolygon(state, inner, true, hidesBelow(fill));
     for (int index = 0; index < 4; ++index) {
         const int next = (index + 1) % 4;
-        m_list->addPolygon(state, std::array{inner[index], outer[index], outer[next], inner[next]}, true);
+        m_list->extendDrawing(std::array{inner[index], outer[index], outer[next], inner[next]}, true);
     }
 }
 

@@ -20,7 +20,7 @@ struct Shader;
 /// Draws on one target, under a current transform, alpha, blend mode and clip.
 ///
 /// Nothing reaches the GPU before flush(). So an object may use a painter of its own, on a render texture,
-/// in the middle of being drawn; and what an opaque picture covers entirely is never drawn at all.
+/// in the middle of being drawn; and what an opaque picture covers is never drawn at all.
 class Painter {
     struct State {
         QTransform transform;
@@ -73,6 +73,8 @@ private:
     QTransform placementOf(const QRectF& rect) const;
     void addPolygon(const QTransform& placement, const QPolygonF& outline, const Fill& fill);
     void addSmoothRect(const QTransform& placement, const DrawState& state, const Fill& fill);
+    /// Whether drawing the fill here leaves nothing of what lies below, alpha included.
+    bool hidesBelow(const Fill& fill) const;
 
     std::unique_ptr<DrawList> m_list;
     QRect m_targetRect;
