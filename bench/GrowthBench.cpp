@@ -191,7 +191,7 @@ void board_open(benchmark::State& state)
         const auto pictures = findAll<Picture>();
         return std::ranges::all_of(pictures,
                                    [](const Picture* picture) { return bool(picture->texture()); }) &&
-               std::ssize(board.test.board->sceneElements()) == elements;
+               std::ssize(board.test.board->childrenOfType<Element>()) == elements;
     };
 
     double longest = 0;

@@ -48,8 +48,21 @@ Element* Board::placeElement(std::unique_ptr<Element> element, QPointF position)
     return addChild(std::move(element));
 }
 
+std::vector<Element*> Board::sceneElements() const
+{
+    makeElementsToCome();
+    return childrenOfType<Element>();
+}
+
+void Board::makeElementsToCome() const
+{
+    if (const auto makeNow = std::exchange(m_elementsToCome, {}))
+        makeNow();
+}
+
 void Board::removeAllFromScene()
 {
+    m_elementsToCome = {};
     m_tools->setTarget(nullptr);
     for (Element* element : sceneElements())
         element->dispose();

@@ -4,6 +4,8 @@
 #include "board/tool/TransformTools.h"
 #include "elements/Element.h"
 
+#include <functional>
+
 namespace pictureboard {
 
 /// The scene on which the user composes. Its lowest child is a transparent floor of the stage's size, the
@@ -19,8 +21,14 @@ public:
     TransformTools& tools() const { return *m_tools; }
     BoardZoom& zoom() const { return *m_zoom; }
 
-    /// Lowest first.
-    std::vector<Element*> sceneElements() const { return childrenOfType<Element>(); }
+    /// Lowest first. Where a load still has elements to make, they are made first: whoever reads the whole
+    /// board, to save, play or arrange it, finds all of it.
+    std::vector<Element*> sceneElements() const;
+    /// A load that makes the board's elements over several frames says how to make the rest at once, until it
+    /// has made them. Clearing the board forgets it.
+    void setElementsToCome(std::function<void()> makeNow) { m_elementsToCome = std::move(makeNow); }
+    /// Makes them now, for whoever shows the whole board.
+    void makeElementsToCome() const;
 
     /// Puts an element on top, at the stage's centre, where it turns over as it grows and fades in.
     /// Null adds nothing.
@@ -32,7 +40,7 @@ public:
     /// Moves an element below all others.
     void sendToBack(Element* element) { setChildIndex(element, 1); }
 
-    /// Disposes every element. The background and the zoom stay.
+    /// Disposes every element, and forgets those still to come. The background and the zoom stay.
     void removeAllFromScene();
 
     /// Gives the selection tool the mode that Main::MULTITOUCH asks for.
@@ -47,6 +55,8 @@ protected:
 private:
     TransformTools* m_tools = nullptr;
     BoardZoom* m_zoom = nullptr;
+    /// Making the elements that are still to come changes what the board holds, not what it is.
+    mutable std::function<void()> m_elementsToCome;
 };
 
 }  // namespace pictureboard

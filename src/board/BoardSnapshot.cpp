@@ -51,6 +51,7 @@ void BoardSnapshot::start()
 
 void BoardSnapshot::startSaving()
 {
+    m_board.makeElementsToCome();
     m_board.tools().setTarget(nullptr);
     const bool menuShowed = m_menu.isVisible();
     m_menu.setVisible(false);

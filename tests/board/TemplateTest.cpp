@@ -22,6 +22,38 @@ namespace {
 
 class Templates : public testing::Test, public TestBoard {
 protected:
+    static constexpr int kLargeBoard = 150;
+
+    /// A board of photos of their own, each read and decoded by itself, saved and cleared. Gives their
+    /// positions.
+    std::vector<QPointF> saveLargeBoard()
+    {
+        std::vector<QPointF> positions;
+        for (int index = 0; index < kLargeBoard; ++index) {
+            const QString address = storageAddress(QString("mysymbols/photo%1.png").arg(index));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            solidImage({40, 40}, QColor::fromHsv(index, 160, 220)).save(&buffer, "PNG");
+            EXPECT_TRUE(writeFile(address, png));
+            positions.push_back(
+                place<Picture>(QPointF(100 + index % 15 * 60, 100 + index / 15 * 60), address)->position());
+        }
+        EXPECT_TRUE(save());
+        board->removeAllFromScene();
+        settle();
+        return positions;
+    }
+
+    /// Waits until a load has made some of the elements: those that show so far.
+    std::vector<Element*> awaitSomeButNotAll() const
+    {
+        EXPECT_TRUE(waitUntil([&] { return !board->childrenOfType<Element>().empty(); }));
+        const std::vector<Element*> shown = board->childrenOfType<Element>();
+        EXPECT_LT(shown.size(), kLargeBoard);
+        return shown;
+    }
+
     /// Every kind of element and of effect, turned, mirrored and scaled.
     void compose()
     {
@@ -231,28 +263,9 @@ TEST_F(Templates, RowsClearWhatWasAddedWhileTheyWereRead)
 
 TEST_F(Templates, ALargeBoardComesBackOverSeveralFramesAndTakesTouchesMeanwhile)
 {
-    // Photos of their own, each read and decoded by itself.
-    constexpr int kElements = 150;
-    for (int index = 0; index < kElements; ++index) {
-        const QString address = storageAddress(QString("mysymbols/photo%1.png").arg(index));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        solidImage({40, 40}, QColor::fromHsv(index, 160, 220)).save(&buffer, "PNG");
-        ASSERT_TRUE(writeFile(address, png));
-        place<Picture>(QPointF(100 + index % 15 * 60, 100 + index / 15 * 60), address);
-    }
-    std::vector<QPointF> positions;
-    for (const Element* element : board->sceneElements())
-        positions.push_back(element->position());
-    ASSERT_TRUE(save());
-    board->removeAllFromScene();
-    settle();
-
+    const std::vector<QPointF> positions = saveLargeBoard();
     loader->open(sampleOf(LoadData::userTemplates.first()));
-    ASSERT_TRUE(waitUntil([&] { return !board->sceneElements().empty(); }));
-    const std::vector<Element*> early = board->sceneElements();
-    ASSERT_LT(early.size(), kElements);
+    const std::vector<Element*> early = awaitSomeButNotAll();
     // A finger drags the topmost element that has come, and the user adds another.
     Element* dragged = early.back();
     const QPointF start = grabPointOnStage(dragged);
@@ -264,11 +277,39 @@ TEST_F(Templates, ALargeBoardComesBackOverSeveralFramesAndTakesTouchesMeanwhile)
     settle();
 
     const std::vector<Element*> elements = board->sceneElements();
-    ASSERT_EQ(elements.size(), kElements + 1);
+    ASSERT_EQ(elements.size(), kLargeBoard + 1);
     EXPECT_EQ(elements.back(), added.get()) << "what the user added stays on top";
-    positions[early.size() - 1] += QPointF(30, 0);
-    for (int index = 0; index < kElements; ++index)
+    for (int index = 0; index < kLargeBoard; ++index) {
+        const QPointF moved = index == std::ssize(early) - 1 ? QPointF(30, 0) : QPointF();
+        EXPECT_EQ(elements[index]->position(), positions[index] + moved) << index;
+    }
+}
+
+TEST_F(Templates, WhatReadsTheWholeBoardWhileItComesBackFindsAllOfIt)
+{
+    const std::vector<QPointF> positions = saveLargeBoard();
+    loader->open(sampleOf(LoadData::userTemplates.first()));
+    awaitSomeButNotAll();
+
+    // Saved over itself before it has all come back, the template keeps every element.
+    ASSERT_TRUE(save());
+    board->removeAllFromScene();
+    settle();
+    loader->open(sampleOf(LoadData::userTemplates.first()));
+    settle();
+    const std::vector<Element*> elements = board->sceneElements();
+    ASSERT_EQ(elements.size(), kLargeBoard);
+    for (int index = 0; index < kLargeBoard; ++index)
         EXPECT_EQ(elements[index]->position(), positions[index]) << index;
+
+    // A clear in the middle of a load leaves nothing of it to come.
+    board->removeAllFromScene();
+    loader->open(sampleOf(LoadData::userTemplates.first()));
+    awaitSomeButNotAll();
+    board->removeAllFromScene();
+    EXPECT_TRUE(board->sceneElements().empty());
+    settle();
+    EXPECT_TRUE(board->sceneElements().empty());
 }
 
 TEST_F(Templates, APublishedBoardComesBackFromTheSiteWithTheSamePixels)

@@ -46,20 +46,33 @@ void TemplateLoader::build(QObject* load, const std::shared_ptr<Building>& build
     // worth goes in each frame, and the board takes touches in between.
     constexpr qint64 kSliceNs = 6'000'000;
 
+    if (building->isDone())
+        return;
     QElapsedTimer slice;
     slice.start();
     do {
-        const ElementRow row = stretchedToStage(building->rows[building->built.size()], building->sample);
-        // What the user adds meanwhile stays on top.
-        const auto below =
-            std::ranges::find_if(building->built | std::views::reverse,
-                                 [](const QPointer<Element>& element) { return bool(element); });
-        const int index = below == building->built.rend() ? 1 : m_board.childIndex(*below) + 1;
-        building->built.emplace_back(m_board.addChild(buildElement({row}), index));
-    } while (std::ssize(building->built) < building->rows.size() && slice.nsecsElapsed() < kSliceNs);
+        buildNext(*building);
+    } while (!building->isDone() && slice.nsecsElapsed() < kSliceNs);
 
-    if (std::ssize(building->built) < building->rows.size())
-        afterNextFrame(load, [this, load, building] { build(load, building); });
+    if (building->isDone()) {
+        m_board.setElementsToCome({});
+        return;
+    }
+    m_board.setElementsToCome([this, building] {
+        while (!building->isDone())
+            buildNext(*building);
+    });
+    afterNextFrame(load, [this, load, building] { build(load, building); });
+}
+
+void TemplateLoader::buildNext(Building& building)
+{
+    const ElementRow row = stretchedToStage(building.rows[std::ssize(building.built)], building.sample);
+    // What the user adds meanwhile stays on top.
+    const auto below = std::ranges::find_if(building.built | std::views::reverse,
+                                            [](const QPointer<Element>& element) { return bool(element); });
+    const int index = below == building.built.rend() ? 1 : m_board.childIndex(*below) + 1;
+    building.built.emplace_back(m_board.addChild(buildElement({row}), index));
 }
 
 void TemplateLoader::open(const WebTemplateSample& sample)

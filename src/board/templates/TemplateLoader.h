@@ -36,6 +36,8 @@ private:
         {
         }
 
+        bool isDone() const { return std::ssize(built) == rows.size(); }
+
         TemplateSample sample;
         QList<ElementRow> rows;
         std::vector<QPointer<Element>> built;  ///< In the rows' order.
@@ -43,8 +45,10 @@ private:
 
     /// Empties the board, and gives the context of the new load.
     QObject* begin(const QString& bgimage, const std::optional<QString>& userUid);
-    /// Makes the next of the rows into elements, and the rest after the next frame.
+    /// Makes the next of the rows into elements, and the rest after the next frame, or as soon as somebody
+    /// reads the whole board.
     void build(QObject* load, const std::shared_ptr<Building>& building);
+    void buildNext(Building& building);
 
     Board& m_board;
     BoardBackground& m_background;
