@@ -120,14 +120,13 @@ void DrawList::submit()
     }
 
     skipHidden();
-    std::vector<BatchVertex> vertices;
-    const std::vector<Drawing> calls = mergeCalls(vertices);
+    mergeCalls();
     gpu.streamBuffer().ensure();
     gl.glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
-    gpu.fillBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
+    gpu.fillBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_vertices)), GL_STREAM_DRAW);
 
     const QMatrix4x4 projection = projectionOnto(m_target);
-    for (const Drawing& call : calls) {
+    for (const Drawing& call : m_calls) {
         applyBlendMode(gl, call.state.blendMode);
         applyClip(gl, call.state.clip, m_target);
         gl.glBindTexture(GL_TEXTURE_2D, call.state.texture);
@@ -164,25 +163,27 @@ void DrawList::skipHidden()
     }
 }
 
-std::vector<DrawList::Drawing> DrawList::mergeCalls(std::vector<BatchVertex>& vertices) const
+void DrawList::mergeCalls()
 {
-    std::vector<Drawing> calls;
-    vertices.reserve(m_vertices.size());
+    m_calls.clear();
+    // The vertices of what is drawn close up over those of what is not, in place.
+    GLint kept = 0;
     for (const Drawing& drawing : m_drawings) {
         if (drawing.mesh) {
-            calls.push_back(drawing);
+            m_calls.push_back(drawing);
             continue;
         }
         if (drawing.state.clip.isEmpty())
             continue;
-        if (calls.empty() || calls.back().mesh || calls.back().state != drawing.state)
-            calls.push_back({drawing.state, static_cast<GLint>(vertices.size())});
-        const auto from = m_vertices.begin() + drawing.first;
-        vertices.insert(vertices.end(), from, from + drawing.count);
-        calls.back().count += drawing.count;
-        calls.back().tinted |= drawing.tinted;
+        if (drawing.first != kept)
+            std::copy_n(m_vertices.begin() + drawing.first, drawing.count, m_vertices.begin() + kept);
+        if (m_calls.empty() || m_calls.back().mesh || m_calls.back().state != drawing.state)
+            m_calls.push_back({drawing.state, kept});
+        m_calls.back().count += drawing.count;
+        m_calls.back().tinted |= drawing.tinted;
+        kept += drawing.count;
     }
-    return calls;
+    m_vertices.resize(kept);
 }
 
 void DrawList::issueBatch(const Drawing& call, const QMatrix4x4& projection)

@@ -69,11 +69,10 @@ private:
         QPolygonF cover;  ///< Where a batch leaves nothing of what lies below.
     };
 
-    void addTriangles(std::span<const BatchVertex> corners);
     /// Drops or cuts down what later drawings hide.
     void skipHidden();
-    /// The draw calls, and the vertices that they read in order.
-    std::vector<Drawing> mergeCalls(std::vector<BatchVertex>& vertices) const;
+    /// Merges what is drawn into draw calls, whose vertices follow each other.
+    void mergeCalls();
 
     static void issueBatch(const Drawing& call, const QMatrix4x4& projection);
     static void issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection);
@@ -82,6 +81,7 @@ private:
     std::optional<QColor> m_background;
     std::vector<BatchVertex> m_vertices;
     std::vector<Drawing> m_drawings;
+    std::vector<Drawing> m_calls;  ///< Kept between frames for their room.
 };
 
 }  // namespace pictureboard
