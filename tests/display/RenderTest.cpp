@@ -423,6 +423,25 @@ TEST_F(Render, APictureFromAFileAndItsHalfKeepNoPixelsAndAreReadFromItAgainAfter
     EXPECT_EQ(picture.image(), *pixels);
 }
 
+TEST_F(Render, APictureShownSmallerThanItsHalfShowsOnWhileItsFileIsReadAgainAndOnceItHasGone)
+{
+    const QString address = storageAddress("small/red.png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    solidImage({200, 200}, kRed).save(&buffer, "PNG");
+    ASSERT_TRUE(writeFile(address, png));
+    auto* image = addAt<Image>({10, 10}, Texture::fromFile(*readImage(address), address));
+    screenshot();
+
+    // The frame does not wait for the file: the whole stands in for its half.
+    ASSERT_TRUE(removeFile(address));
+    image->setScale(0.3);
+    expectPixels({{{40, 40}, kRed}});
+    advance(0.5);
+    expectPixels({{{40, 40}, kRed}});
+}
+
 TEST_F(Render, TheRegionsOfAnAtlasKeepNoPixelsAndTheAtlasIsReadOnceForAllOfThemAfterTheContextIsLost)
 {
     const qint64 held = heldPixelBytes();

@@ -219,6 +219,13 @@ const Texture& Texture::reducedFor(double pixelsPerTexel) const
         }
         return *this;
     }
+    if (!m_data->half && m_data->pixels.isNull() && m_data->rereadable() && isUploaded()) {
+        // The frame does not wait for the file, or the atlas, to be read again: the whole stands in for its
+        // half until it is, and for good where it no longer gives the picture.
+        if (!m_data->fileLost)
+            readAgainLater();
+        return *this;
+    }
     if (!m_data->half) {
         const QImage half = image().scaled(size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (m_data->rereadable()) {
