@@ -58,6 +58,9 @@ private:
         std::optional<MeshDraw> mesh;
     };
 
+    /// A shared page may grow while drawings on it wait, so their texture coordinates are fractions of what
+    /// it may grow to until they are sent: then they become fractions of the size it has.
+    void reachIntoPages();
     static void issueBatch(const Call& call, const QMatrix4x4& projection);
     static void issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection);
 
