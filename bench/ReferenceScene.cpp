@@ -1,6 +1,7 @@
 #include "bench/ReferenceScene.h"
 
 #include "display/Image.h"
+#include "display/gpu/Gpu.h"
 #include "support/display/TestStage.h"
 
 #include <QPainter>
@@ -44,8 +45,11 @@ void ReferenceScene::measureFrames(benchmark::State& state)
 {
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
         step();
+    const int drawCalls = currentGpu().statistics().drawCalls;
     while (state.KeepRunning())
         step();
+    state.counters["draw_calls"] = benchmark::Counter(currentGpu().statistics().drawCalls - drawCalls,
+                                                      benchmark::Counter::kAvgIterations);
 }
 
 void ReferenceScene::step()

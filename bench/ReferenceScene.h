@@ -11,7 +11,7 @@ public:
 
     const std::vector<DisplayObject*>& pictures() const { return m_pictures; }
 
-    /// Times frames in which every picture moves, after some to warm up.
+    /// Times frames in which every picture moves, after some to warm up, and counts their draw calls.
     void measureFrames(benchmark::State& state);
 
 private:

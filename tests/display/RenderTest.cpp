@@ -189,6 +189,57 @@ TEST(Coverage, OnlyTilesWhollyUnderAPolygonAreHidden)
     }
 }
 
+TEST_F(Render, ASharedPageGrowsUnderWhatWaitsToBeDrawnAndHoldsAllThatALargestPageHolds)
+{
+    // With their borders, sixteen of these fill the largest page in four rows of four.
+    constexpr int kCount = 16;
+    constexpr QSize kLargest(2048, 2048);
+    constexpr double kTile = 10;
+    std::vector<Texture> pictures;
+    std::vector<Rgb> colors;
+    for (int index = 0; index < kCount; ++index) {
+        colors.push_back(qRgb(index * 16, 255 - index * 16, index % 2 * 255) & kWhite);
+        pictures.emplace_back(solidImage({502, 502}, toQColor(colors.back())));
+    }
+    const auto drawTiles = [&](Painter& painter, int from, int to) {
+        for (int index = from; index < to; ++index)
+            painter.drawTexturePart(pictures[index], {100, 200, kTile, kTile},
+                                    {index * kTile, 0, kTile, kTile});
+    };
+    const auto expectTiles = [&](const QImage& shot, int from, int to) {
+        for (int index = from; index < to; ++index)
+            EXPECT_THAT(shot.pixel(qRound((index + 0.5) * kTile), 5), IsNearColor(colors[index], 1)) << index;
+    };
+    const QSize strip(qRound(kCount * kTile), qRound(kTile));
+
+    RenderTexture first(strip);
+    first.draw([&](Painter& painter) { drawTiles(painter, 0, 2); });
+    const std::vector<QSize> small = currentGpu().pages().sizes();
+    ASSERT_EQ(small.size(), 1U);
+    EXPECT_LE(small[0].width() * small[0].height(), kLargest.width() * kLargest.height() / 4);
+    expectTiles(first.toImage(), 0, 2);
+
+    // The page grows while the first tiles wait, and again while a painter nested in this one draws.
+    RenderTexture outer(strip);
+    RenderTexture inner(strip);
+    outer.draw([&](Painter& painter) {
+        drawTiles(painter, 0, 8);
+        inner.draw([&](Painter& nested) { drawTiles(nested, 8, kCount); });
+        drawTiles(painter, 8, kCount);
+    });
+    expectTiles(outer.toImage(), 0, kCount);
+    expectTiles(inner.toImage(), 8, kCount);
+    EXPECT_EQ(currentGpu().pages().sizes(), std::vector{kLargest});
+
+    currentGpu().statistics() = {};
+    expectTiles(drawToImage(strip, [&](Painter& painter) { drawTiles(painter, 0, kCount); }), 0, kCount);
+    EXPECT_EQ(currentGpu().statistics().drawCalls, 1);
+
+    loseContext();
+    expectTiles(drawToImage(strip, [&](Painter& painter) { drawTiles(painter, 0, 2); }), 0, 2);
+    EXPECT_EQ(currentGpu().pages().sizes(), small);
+}
+
 TEST_F(Render, WhatAnOpaquePictureHidesCostsNothingAndThePictureStaysTheSame)
 {
     // Under two photos, one upright and one turned, lies what a board holds: a picture with transparent

@@ -121,6 +121,7 @@ void DrawList::submit()
 
     skipHidden();
     mergeCalls();
+    reachIntoPages();
     gpu.streamBuffer().ensure();
     gl.glBindBuffer(GL_ARRAY_BUFFER, gpu.streamBuffer().name());
     gpu.fillBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(m_vertices)), GL_STREAM_DRAW);
@@ -184,6 +185,26 @@ void DrawList::mergeCalls()
         kept += drawing.count;
     }
     m_vertices.resize(kept);
+}
+
+void DrawList::reachIntoPages()
+{
+    const TexturePages& pages = currentGpu().pages();
+    for (Drawing& call : m_calls) {
+        const QSizeF scale = pages.coordinateScale(call.state.texture);
+        if (scale == QSizeF(1, 1))
+            continue;
+        if (call.mesh) {
+            QRectF& region = call.mesh->region;
+            region = {region.x() * scale.width(), region.y() * scale.height(), region.width() * scale.width(),
+                      region.height() * scale.height()};
+            continue;
+        }
+        for (BatchVertex& vertex : std::span(m_vertices).subspan(call.first, call.count)) {
+            vertex.u = static_cast<float>(vertex.u * scale.width());
+            vertex.v = static_cast<float>(vertex.v * scale.height());
+        }
+    }
 }
 
 void DrawList::issueBatch(const Drawing& call, const QMatrix4x4& projection)

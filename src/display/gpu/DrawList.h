@@ -73,7 +73,9 @@ private:
     void skipHidden();
     /// Merges what is drawn into draw calls, whose vertices follow each other.
     void mergeCalls();
-
+    /// A shared page may grow while drawings on it wait, so their texture coordinates are fractions of what
+    /// it may grow to until they are sent: then they become fractions of the size it has.
+    void reachIntoPages();
     static void issueBatch(const Drawing& call, const QMatrix4x4& projection);
     static void issueMesh(const MeshDraw& mesh, const QMatrix4x4& projection);
 

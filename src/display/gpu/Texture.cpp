@@ -33,7 +33,8 @@ QImage fitForUpload(QImage image)
 }
 
 /// Most pixels were decoded on workers, and what they free lies in the workers' heaps, which keep it for
-/// their next work. Once a burst is over it goes back to the system.
+/// their next work; a page that grew for them leaves its old texels behind. Once a burst of uploads is over
+/// it all goes back to the system.
 void releaseWhenUploadsPause()
 {
     static Job pending;
@@ -188,8 +189,7 @@ PageSlot& Texture::slot() const
         slot = currentGpu().pages().take(pixels.size());
         slot->upload(pixels);
         m_data->keep(m_data->rereadable() ? QImage() : pixels);
-        if (m_data->rereadable())
-            releaseWhenUploadsPause();
+        releaseWhenUploadsPause();
     }
     return *slot;
 }
