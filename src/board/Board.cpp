@@ -1,6 +1,7 @@
 #include "board/Board.h"
 
 #include "data/Main.h"
+#include "data/stores/FileHold.h"
 #include "display/Quad.h"
 #include "display/time/Tween.h"
 
@@ -63,6 +64,8 @@ void Board::makeElementsToCome() const
 void Board::removeAllFromScene()
 {
     m_elementsToCome = {};
+    // What the elements let go of is made known once.
+    const FileHoldBatch batch;
     m_tools->setTarget(nullptr);
     for (Element* element : sceneElements())
         element->dispose();

@@ -2,6 +2,8 @@
 #include "board/tool/LayoutRules.h"
 #include "data/LoadData.h"
 #include "data/Loc.h"
+#include "data/stores/FileHold.h"
+#include "data/stores/UnusedFiles.h"
 #include "data/stores/UserFiles.h"
 #include "elements/Badge.h"
 #include "elements/SimpleTextBox.h"
@@ -22,22 +24,26 @@ namespace {
 
 class Templates : public testing::Test, public TestBoard {
 protected:
-    static constexpr int kLargeBoard = 150;
+    /// More than a frame's worth to make, even in a fast build.
+    static constexpr int kLargeBoard = 2'000;
 
-    /// A board of photos of their own, each read and decoded by itself, saved and cleared. Gives their
-    /// positions.
+    /// A board of symbols, every tenth a photo of its own, saved and cleared. Gives their positions.
     std::vector<QPointF> saveLargeBoard()
     {
+        constexpr int kPhotoEvery = 10;
         std::vector<QPointF> positions;
         for (int index = 0; index < kLargeBoard; ++index) {
-            const QString address = storageAddress(QString("mysymbols/photo%1.png").arg(index));
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            solidImage({40, 40}, QColor::fromHsv(index, 160, 220)).save(&buffer, "PNG");
-            EXPECT_TRUE(writeFile(address, png));
-            positions.push_back(
-                place<Picture>(QPointF(100 + index % 15 * 60, 100 + index / 15 * 60), address)->position());
+            QString address = QString("01_%1").arg(index % 7, 2, 10, QChar('0'));
+            if (index % kPhotoEvery == 0) {
+                address = storageAddress(QString("mysymbols/photo%1.png").arg(index));
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                solidImage({40, 40}, QColor::fromHsv(index % 360, 160, 220)).save(&buffer, "PNG");
+                EXPECT_TRUE(writeFile(address, png));
+            }
+            const QPointF position(100 + index % 40 * 25, 100 + index / 40 * 12);
+            positions.push_back(place<Picture>(position, address)->position());
         }
         EXPECT_TRUE(save());
         board->removeAllFromScene();
@@ -264,8 +270,10 @@ TEST_F(Templates, RowsClearWhatWasAddedWhileTheyWereRead)
 TEST_F(Templates, ALargeBoardComesBackOverSeveralFramesAndTakesTouchesMeanwhile)
 {
     const std::vector<QPointF> positions = saveLargeBoard();
+    const QString uid = LoadData::userTemplates.first().uid;
     loader->open(sampleOf(LoadData::userTemplates.first()));
     const std::vector<Element*> early = awaitSomeButNotAll();
+    EXPECT_TRUE(heldFileNames().contains(heldTemplateName(uid))) << "what is still to come stays held";
     // A finger drags the topmost element that has come, and the user adds another.
     Element* dragged = early.back();
     const QPointF start = grabPointOnStage(dragged);
@@ -277,6 +285,7 @@ TEST_F(Templates, ALargeBoardComesBackOverSeveralFramesAndTakesTouchesMeanwhile)
     settle();
 
     const std::vector<Element*> elements = board->sceneElements();
+    EXPECT_FALSE(heldFileNames().contains(heldTemplateName(uid)));
     ASSERT_EQ(elements.size(), kLargeBoard + 1);
     EXPECT_EQ(elements.back(), added.get()) << "what the user added stays on top";
     for (int index = 0; index < kLargeBoard; ++index) {

@@ -367,6 +367,36 @@ TEST_F(TemplatesTest, AFileThatABoardShowsOutlivesTheRowsThatNamedIt)
     EXPECT_TRUE(fileExists(mirrored.elements[0].source));
 }
 
+TEST_F(TemplatesTest, HoldsThatComeOrGoTogetherAreMadeKnownToTheOtherCopiesOnceTheyAllHave)
+{
+    const auto listed = [] {
+        QStringList names;
+        for (const QString& address : filesIn("app-storage:/running")) {
+            if (address.endsWith(".held"))
+                names += QString(*readFile(address)).split('\n', Qt::SkipEmptyParts);
+        }
+        names.sort();
+        return names.join(' ').toStdString();
+    };
+    const QString first = storageAddress("mysymbols/first.png");
+    const QString second = storageAddress("mysymbols/second.png");
+    std::optional<FileHold> held[2];
+    {
+        const FileHoldBatch batch;
+        held[0].emplace(first);
+        held[1].emplace(second);
+        EXPECT_EQ(listed(), "");
+    }
+    EXPECT_EQ(listed(), "first.png second.png");
+    {
+        const FileHoldBatch batch;
+        held[0].reset();
+        held[1].reset();
+        EXPECT_EQ(listed(), "first.png second.png");
+    }
+    EXPECT_EQ(listed(), "");
+}
+
 TEST_F(TemplatesTest, ATemplateThatIsBeingOpenedKeepsWhatItNames)
 {
     const TemplateDraft draft = withDrawing(board("Opening"));

@@ -48,21 +48,25 @@ void TemplateLoader::build(QObject* load, const std::shared_ptr<Building>& build
 
     if (building->isDone())
         return;
-    QElapsedTimer slice;
-    slice.start();
-    do {
-        buildNext(*building);
-    } while (!building->isDone() && slice.nsecsElapsed() < kSliceNs);
-
+    buildFor(*building, kSliceNs);
     if (building->isDone()) {
         m_board.setElementsToCome({});
         return;
     }
-    m_board.setElementsToCome([this, building] {
-        while (!building->isDone())
-            buildNext(*building);
-    });
+    m_board.setElementsToCome([this, building] { buildFor(*building, std::nullopt); });
     afterNextFrame(load, [this, load, building] { build(load, building); });
+}
+
+void TemplateLoader::buildFor(Building& building, std::optional<qint64> nanoseconds)
+{
+    // The template holds what the new elements hold, so the other copies learn of them once.
+    const FileHoldBatch batch;
+    QElapsedTimer slice;
+    slice.start();
+    while (!building.isDone() && (!nanoseconds || slice.nsecsElapsed() < *nanoseconds))
+        buildNext(building);
+    if (building.isDone())
+        building.hold = FileHold();
 }
 
 void TemplateLoader::buildNext(Building& building)

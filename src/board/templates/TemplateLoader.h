@@ -2,6 +2,7 @@
 
 #include "data/records/ElementRow.h"
 #include "data/records/TemplateRows.h"
+#include "data/stores/FileHold.h"
 #include "platform/Disposable.h"
 #include "services/site/WebItem.h"
 
@@ -33,6 +34,7 @@ private:
         Building(const TemplateSample& sample, const QList<ElementRow>& rows)
             : sample(sample)
             , rows(rows)
+            , hold(sample.builtin ? FileHold() : FileHold::ofTemplate(sample.uid))
         {
         }
 
@@ -41,6 +43,9 @@ private:
         TemplateSample sample;
         QList<ElementRow> rows;
         std::vector<QPointer<Element>> built;  ///< In the rows' order.
+        /// Until the board holds what the template shows, the template holds it, also from another copy's
+        /// delete.
+        FileHold hold;
     };
 
     /// Empties the board, and gives the context of the new load.
@@ -48,6 +53,8 @@ private:
     /// Makes the next of the rows into elements, and the rest after the next frame, or as soon as somebody
     /// reads the whole board.
     void build(QObject* load, const std::shared_ptr<Building>& building);
+    /// Makes rows into elements until the time is up, or all of them, and lets the template go once they are.
+    void buildFor(Building& building, std::optional<qint64> nanoseconds);
     void buildNext(Building& building);
 
     Board& m_board;

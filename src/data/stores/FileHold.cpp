@@ -26,6 +26,8 @@ struct Held {
 struct Holds {
     std::mutex mutex;
     QHash<QString, Held> byName;
+    int batches = 0;
+    bool changedInBatch = false;
 };
 
 Holds& holds()
@@ -48,7 +50,10 @@ void count(const QString& name, int change, std::optional<QByteArray> contents =
         return;  // Others knew of it, and still do.
     if (held.count <= 0)
         all.byName.remove(name);
-    publishHeldNames(all.byName.keys());
+    if (all.batches > 0)
+        all.changedInBatch = true;
+    else
+        publishHeldNames(all.byName.keys());
 }
 
 }  // namespace
@@ -101,6 +106,21 @@ FileHold& FileHold::operator=(FileHold other) noexcept
 FileHold::~FileHold()
 {
     count(m_name, -1);
+}
+
+FileHoldBatch::FileHoldBatch()
+{
+    Holds& all = holds();
+    const std::scoped_lock lock(all.mutex);
+    ++all.batches;
+}
+
+FileHoldBatch::~FileHoldBatch()
+{
+    Holds& all = holds();
+    const std::scoped_lock lock(all.mutex);
+    if (--all.batches == 0 && std::exchange(all.changedInBatch, false))
+        publishHeldNames(all.byName.keys());
 }
 
 QSet<QString> heldFileNames()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QSet>
 #include <QString>
 
@@ -33,6 +34,17 @@ private:
 
     QString m_address;
     QString m_name;  ///< Under which the other copies know it.
+};
+
+/// While one lasts, the names that holds take or let go, on any thread, are made known to the other copies
+/// once, as the last one ends, and not at every change: for many holds that come or go together, as a board's
+/// elements do. What they hold must meanwhile be kept by a hold that the others know of already, or be only
+/// let go.
+class FileHoldBatch {
+public:
+    FileHoldBatch();
+    ~FileHoldBatch();
+    Q_DISABLE_COPY_MOVE(FileHoldBatch)
 };
 
 /// The names of the files that this copy holds now. Any thread may ask.

@@ -143,8 +143,11 @@ std::unique_ptr<PageSlot> TexturePages::take(QSize size)
     std::erase_if(m_pages, [&](const auto& page) { return page->packer.isEmpty() && ++emptyPages > 1; });
 
     for (size_t index = 0;; ++index) {
+        // Another page is needed only where many pictures come, as when a big board opens: it is made whole
+        // rather than grown again and again.
         if (index == m_pages.size())
-            m_pages.push_back(std::make_shared<TexturePage>(kPageSize, kFirstPageSize));
+            m_pages.push_back(
+                std::make_shared<TexturePage>(kPageSize, m_pages.empty() ? kFirstPageSize : kPageSize));
         TexturePage& page = *m_pages[index];
         if (const auto taken = page.packer.take(size.grownBy({kBorder, kBorder, kBorder, kBorder}))) {
             page.growOver(*taken);
