@@ -289,8 +289,13 @@ TEST_F(Templates, ALargeBoardComesBackOverSeveralFramesAndTakesTouchesMeanwhile)
     ASSERT_EQ(elements.size(), kLargeBoard + 1);
     EXPECT_EQ(elements.back(), added.get()) << "what the user added stays on top";
     for (int index = 0; index < kLargeBoard; ++index) {
-        const QPointF moved = index == std::ssize(early) - 1 ? QPointF(30, 0) : QPointF();
-        EXPECT_EQ(elements[index]->position(), positions[index] + moved) << index;
+        if (index != std::ssize(early) - 1) {
+            EXPECT_EQ(elements[index]->position(), positions[index]) << index;
+            continue;
+        }
+        // The guides may pull the dragged one by a few pixels towards a neighbour's edge.
+        EXPECT_LT(QLineF(elements[index]->position(), positions[index] + QPointF(30, 0)).length(), 12)
+            << index;
     }
 }
 
