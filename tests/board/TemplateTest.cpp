@@ -42,7 +42,8 @@ protected:
                 solidImage({40, 40}, QColor::fromHsv(index % 360, 160, 220)).save(&buffer, "PNG");
                 EXPECT_TRUE(writeFile(address, png));
             }
-            const QPointF position(100 + index % 40 * 25, 100 + index / 40 * 12);
+            const QPoint cell(index % 40, index / 40);
+            const QPointF position(100 + cell.x() * 25, 100 + cell.y() * 12);
             positions.push_back(place<Picture>(position, address)->position());
         }
         EXPECT_TRUE(save());
