@@ -59,8 +59,6 @@ void TemplateLoader::build(QObject* load, const std::shared_ptr<Building>& build
 
 void TemplateLoader::buildFor(Building& building, std::optional<qint64> nanoseconds)
 {
-    // The template holds what the new elements hold, so the other copies learn of them once.
-    const FileHoldBatch batch;
     QElapsedTimer slice;
     slice.start();
     while (!building.isDone() && (!nanoseconds || slice.nsecsElapsed() < *nanoseconds))
